@@ -88,11 +88,8 @@ void HandleListedRuntime(Os& os, const std::string& javaExe, JdkSearch& search,
 
 void SearchListing(Os& os, JdkSearch& search, CheckObserver& observer) {
   CapturedOutput listing = CaptureJavaListing(os);
-  TextBuffer line{};
-  while (NextLine(os, listing, line)) {
-    HandleListedRuntime(os, ListedPath(line), search, observer);
-  }
-  Finish(os, listing);
+  std::string javaExe;
+  while (NextListedPath(listing, javaExe)) HandleListedRuntime(os, javaExe, search, observer);
 }
 
 }  // namespace

@@ -5,17 +5,19 @@
 #include "checks/observed_read.h"
 #include "common/contract.h"
 #include "common/file_checks.h"
+#include "common/path_rules.h"
 #include "probes/java8_probe.h"
 
 namespace ravel {
 namespace {
 
-// The registered kit's own runtime. An empty directory names no kit: "\bin\java.exe" would be
-// looked up at the root of the current drive, where any user may put a file, and this program
-// runs elevated. It therefore never matches.
+// The registered kit's own runtime. Only a full path below a drive's root names a kit: the empty
+// text would look up "\bin\java.exe" at the root of the current drive, a relative one in the
+// current directory, and any user may put a file there while this program runs elevated. Such a
+// directory never matches.
 RuntimeKind ProbeKitRuntime(Os& os, const TextBuffer& directory, CheckObserver& observer) {
   const std::string home = TextOf(directory);
-  if (home.empty()) return RuntimeKind::Unsuitable;
+  if (!IsProbeableHome(home)) return RuntimeKind::Unsuitable;
   const std::string javaExe = home + contract::kJavaExeSuffix;
   const RuntimeKind kind = ClassifyJava8Runtime(os, javaExe);
   observer.Classified(RuntimeProbe::Java8Runtime, javaExe, kind);

@@ -135,10 +135,8 @@ JreSearchState SearchJreCandidates(Os& os, CheckObserver& observer) {
   if (environmentResult == kJreHomeOpenRuntime || environmentResult == kJreHomeRuntime) {
     TakeEnvironmentRuntime(os, state, observer);
   }
-  // The listing stays open while its entries are probed; the probes capture into other files.
-  TextBuffer line{};
-  while (NextLine(os, listing, line)) HandleListedRuntime(os, state, ListedPath(line), observer);
-  Finish(os, listing);
+  std::string javaExe;
+  while (NextListedPath(listing, javaExe)) HandleListedRuntime(os, state, javaExe, observer);
   return state;
 }
 

@@ -1,15 +1,22 @@
-// One line of the "where java" listing, turned into the path it names.
+// The "where java" listing, read as the paths of the runtimes it names.
 #pragma once
 
 #include <string>
 
 #include "common/text_buffer.h"
+#include "system/capture.h"
 
 namespace ravel {
 
 // The line's text without its final line feed. A line that does not end in a line feed (the
-// last line of a listing written without one, or a piece of an overlong line) is taken whole:
-// cutting its last character would name a different file.
+// last line of a listing written without one) is taken whole: cutting its last character would
+// name a different file.
 std::string ListedPath(const TextBuffer& line);
+
+// The next line of the listing that can name a runtime, as ListedPath gives it. A line longer
+// than one 255-byte piece is passed over whole, since none of its pieces is the path where
+// listed; so is a line that is not an absolute path, which would be started from the current
+// directory. False at the end of the listing.
+bool NextListedPath(CapturedOutput& listing, std::string& path);
 
 }  // namespace ravel

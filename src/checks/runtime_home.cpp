@@ -2,13 +2,14 @@
 
 #include "common/contract.h"
 #include "common/file_checks.h"
+#include "common/path_rules.h"
 #include "common/text.h"
 #include "probes/java11_probe.h"
 
 namespace ravel {
 
 RuntimeKind ClassifyRuntimeHome(Os& os, const std::string& home, CheckObserver& observer) {
-  if (home.empty()) return RuntimeKind::Unsuitable;
+  if (!IsProbeableHome(home)) return RuntimeKind::Unsuitable;
   const std::string javaExe = home + contract::kJavaExeSuffix;
   const RuntimeKind kind = ClassifyJava11Runtime(os, javaExe);
   observer.Classified(RuntimeProbe::Java11Runtime, javaExe, kind);

@@ -10,9 +10,10 @@
 
 namespace ravel {
 
-// Classifies home + "\bin\java.exe" as a Java 11 runtime. An empty home is Unsuitable without
-// running anything: the path would be "\bin\java.exe" at the root of the current drive, where
-// any user may create folders, and this program runs elevated.
+// Classifies home + "\bin\java.exe" as a Java 11 runtime. A home that is empty, a drive root or
+// not a full path is Unsuitable without running anything: the path would be "\bin\java.exe" at
+// a drive's root or below the current directory, where any user may create folders, and this
+// program runs elevated.
 RuntimeKind ClassifyRuntimeHome(Os& os, const std::string& home,
                                 CheckObserver& observer = NoCheckObserver());
 

@@ -2,6 +2,7 @@
 // names, file names, command texts and access masks. Each is spelled here once.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace ravel::contract {
@@ -30,11 +31,6 @@ inline constexpr char kJavaLocationValue[] = "JavaLocation";
 inline constexpr char kFound[] = "1";
 inline constexpr char kNotFound[] = "0";
 
-// Capture files, joined to the TEMP value as they stand.
-inline constexpr char kProbeCaptureFile[] = "\\Ravelcheck.txt";
-inline constexpr char kVersionCaptureFile[] = "\\JavaVer.txt";
-inline constexpr char kListingCaptureFile[] = "\\AllJavaPath.txt";
-
 // Paths inside a Java installation.
 inline constexpr char kJavaExeSuffix[] = "\\bin\\java.exe";
 inline constexpr int kJavaExeSuffixLength = 13;
@@ -42,17 +38,18 @@ inline constexpr char kJavacSuffix[] = "\\bin\\javac.exe";
 inline constexpr char kNestedRuntimeJavaExeSuffix[] = "\\jre\\bin\\java.exe";
 inline constexpr char kNestedRuntimeSuffix[] = "\\jre";
 
-// Child processes.
-inline constexpr char kCommandInterpreter[] = "\\cmd.exe";  // joined to the system directory
-inline constexpr char kVersionCommandStart[] = "cmd.exe /C \"\"";
-inline constexpr char kVersionCommandMiddle[] = "\" -version 2>\"";
-inline constexpr char kVersionCommandEnd[] = "\"\"";
-inline constexpr char kListingCommandStart[] = "cmd.exe /C where java>\"";
-inline constexpr char kListingCommandEnd[] = "\"";
-inline constexpr char kRegAddCommand[] = "cmd.exe /C reg add ";
+// Child processes, each started by its full path; the programs of Windows come from the system
+// directory, never from a search that the current directory or PATH could answer.
+inline constexpr char kWhereProgram[] = "\\where.exe";  // joined to the system directory
+inline constexpr char kRegProgram[] = "\\reg.exe";      // joined to the system directory
+inline constexpr char kListingCommand[] = "where java";
+inline constexpr char kVersionArgument[] = " -version";  // after the quoted runtime path
+inline constexpr char kRegAddCommand[] = "reg add ";
 inline constexpr std::uint32_t kChildCreationFlags =
     0x08000020;  // CREATE_NO_WINDOW | NORMAL_PRIORITY_CLASS
-inline constexpr char kTempVariable[] = "TEMP";
+// The most of a child's output that is kept: far more than a banner with the launcher's notices
+// ahead of it, or a listing of every folder a PATH can hold. The rest is read and dropped.
+inline constexpr std::size_t kChildOutputLimit = 1 << 20;
 // How long any child may run before it and everything it started are ended. A runtime that
 // hangs on -version (an unreachable network drive, a broken install) must not hang the installer.
 #if defined(RAVEL_CHILD_TIME_LIMIT_MS)

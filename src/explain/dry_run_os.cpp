@@ -1,12 +1,14 @@
 #include "explain/dry_run_os.h"
 
-#include <algorithm>
-#include <cstring>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "common/contract.h"
 #include "common/text_buffer.h"
 #include "explain/stored_value.h"
+#include "probes/version_output.h"
+#include "system/capture.h"
 
 namespace ravel::explain {
 namespace {
@@ -21,11 +23,30 @@ constexpr std::uint32_t kReadRights = 0x0001 | 0x0008 | 0x0010 | 0x00020000 | kV
 // Windows handles are multiples of four.
 constexpr RegKey kFirstStandIn = 0x7FFF0001;
 
-ChildPurpose PurposeOf(std::string_view commandLine) {
-  if (commandLine.starts_with(contract::kVersionCommandStart)) return ChildPurpose::VersionOutput;
-  if (commandLine.starts_with(contract::kListingCommandStart)) return ChildPurpose::Listing;
-  if (commandLine.starts_with(contract::kRegAddCommand)) return ChildPurpose::KeyCreation;
+// What a child is for, from the stream the check reads and the program it starts.
+ChildPurpose PurposeOf(ChildStream captured, std::string_view program) {
+  if (captured == ChildStream::Error) return ChildPurpose::VersionOutput;
+  if (captured == ChildStream::Output) return ChildPurpose::Listing;
+  if (program.ends_with(contract::kRegProgram)) return ChildPurpose::KeyCreation;
   return ChildPurpose::Other;
+}
+
+// The lines of what a child wrote, as its reader sees them: a "-version" output's first three
+// numbered lines, or every line of a listing.
+std::vector<std::string> LinesOf(ChildPurpose purpose, const std::string& written) {
+  CapturedOutput output(written);
+  VersionLineNumbering numbering;
+  std::vector<std::string> lines;
+  TextBuffer piece{};
+  constexpr std::size_t kVersionLinesRead = 3;
+  while (purpose != ChildPurpose::VersionOutput || lines.size() < kVersionLinesRead) {
+    piece.fill('\0');
+    if (!output.NextLine(piece)) break;
+    if (purpose != ChildPurpose::VersionOutput || numbering.IsNumberedLine(piece)) {
+      lines.push_back(TextOf(piece));
+    }
+  }
+  return lines;
 }
 
 bool ReadsTheMachine(ChildPurpose purpose) {
@@ -43,22 +64,21 @@ RegistryView ViewOf(std::uint32_t viewFlags) {
 DryRunOs::DryRunOs(Os& real, Explanation& explanation)
     : real_(real), explanation_(explanation), nextStandIn_(kFirstStandIn) {}
 
-ChildStep& DryRunOs::Child(std::size_t step) {
-  return std::get<ChildStep>(explanation_.steps[step]);
-}
-
 ChildExit DryRunOs::CreateProcessAndWait(const std::string& applicationName,
                                          const std::string& commandLine,
-                                         std::uint32_t creationFlags,
-                                         std::uint32_t waitMilliseconds) {
-  const ChildPurpose purpose = PurposeOf(commandLine);
+                                         std::uint32_t creationFlags, ChildStream captured,
+                                         std::size_t outputLimit, std::uint32_t waitMilliseconds) {
+  const ChildPurpose purpose = PurposeOf(captured, applicationName);
   const bool runs = ReadsTheMachine(purpose);
-  lastChildStep_ = explanation_.steps.size();
-  explanation_.steps.push_back(ChildStep{commandLine, purpose, runs, {}});
+  ChildStep step{commandLine, purpose, runs, {}, applicationName};
   if (runs) {
-    return real_.CreateProcessAndWait(applicationName, commandLine, creationFlags,
-                                      waitMilliseconds);
+    ChildExit exit = real_.CreateProcessAndWait(applicationName, commandLine, creationFlags,
+                                                captured, outputLimit, waitMilliseconds);
+    step.lines = LinesOf(purpose, exit.output);
+    explanation_.steps.push_back(std::move(step));
+    return exit;
   }
+  explanation_.steps.push_back(std::move(step));
   if (purpose == ChildPurpose::KeyCreation && missingKey_) {
     RegistryChange change;
     change.kind = ChangeKind::CreateKey;
@@ -71,53 +91,16 @@ ChildExit DryRunOs::CreateProcessAndWait(const std::string& applicationName,
     missingKey_.reset();
   }
   // As if the held-back child had run and ended well; the checks never consult its exit code.
-  return ChildExit{true, 0, false};
-}
-
-std::uint32_t DryRunOs::GetEnvironmentVariableA(const char* name, char* buffer,
-                                                std::uint32_t size) {
-  return real_.GetEnvironmentVariableA(name, buffer, size);
+  return ChildExit{true, 0, false, {}};
 }
 
 std::uint32_t DryRunOs::GetSystemDirectoryA(char* buffer, std::uint32_t size) {
   return real_.GetSystemDirectoryA(buffer, size);
 }
 
-FileStream DryRunOs::OpenTextFile(const std::string& path) {
-  const FileStream stream = real_.OpenTextFile(path);
-  // A capture is opened right after the child that wrote it, whose command line names it.
-  if (stream != 0 && lastChildStep_ && !path.empty()) {
-    const ChildStep& child = Child(*lastChildStep_);
-    if (child.ran && child.commandLine.find(path) != std::string::npos) {
-      captures_[stream] =
-          CaptureReading{*lastChildStep_, child.purpose == ChildPurpose::VersionOutput, {}};
-    }
-  }
-  return stream;
-}
+FileStream DryRunOs::OpenTextFile(const std::string& path) { return real_.OpenTextFile(path); }
 
-bool DryRunOs::ReadLine(FileStream stream, char* buffer, int size) {
-  const bool read = real_.ReadLine(stream, buffer, size);
-  const auto capture = captures_.find(stream);
-  if (!read || capture == captures_.end() || size <= 0) return read;
-  // The probes clear their buffer before each read, so a copy of all of it is the piece exactly
-  // as they see it.
-  TextBuffer piece{};
-  std::memcpy(piece.data(), buffer, std::min<std::size_t>(piece.size(), size));
-  piece.back() = '\0';
-  CaptureReading& reading = capture->second;
-  if (!reading.versionOutput || reading.numbering.IsNumberedLine(piece)) {
-    Child(reading.childStep).lines.push_back(TextOf(piece));
-  }
-  return read;
-}
-
-void DryRunOs::CloseFile(FileStream stream) {
-  captures_.erase(stream);
-  real_.CloseFile(stream);
-}
-
-bool DryRunOs::DeleteFileA(const std::string& path) { return real_.DeleteFileA(path); }
+void DryRunOs::CloseFile(FileStream stream) { real_.CloseFile(stream); }
 
 long DryRunOs::RegOpenKeyExA(RegRoot root, const std::string& subKey, std::uint32_t access,
                              RegKey* key) {

@@ -5,8 +5,8 @@
 // cannot change the key even by mistake. Only the children that read the machine run (the
 // "-version" probes and "where java"); every other child, "reg add" above all, is recorded and
 // not started. A key that a held-back "reg add" would have created then opens as a stand-in
-// whose writes are recorded like the others. Capture files are created, read and deleted as in
-// a real run; the lines read from each are kept with the child that wrote them.
+// whose writes are recorded like the others. The lines of what each child that ran wrote are kept
+// with it.
 #pragma once
 
 #include <cstddef>
@@ -18,7 +18,6 @@
 #include <tuple>
 
 #include "explain/explanation.h"
-#include "probes/version_output.h"
 #include "system/os.h"
 
 namespace ravel::explain {
@@ -28,15 +27,11 @@ class DryRunOs final : public Os {
   DryRunOs(Os& real, Explanation& explanation);
 
   ChildExit CreateProcessAndWait(const std::string& applicationName, const std::string& commandLine,
-                                 std::uint32_t creationFlags,
-                                 std::uint32_t waitMilliseconds) override;
-  std::uint32_t GetEnvironmentVariableA(const char* name, char* buffer,
-                                        std::uint32_t size) override;
+                                 std::uint32_t creationFlags, ChildStream captured,
+                                 std::size_t outputLimit, std::uint32_t waitMilliseconds) override;
   std::uint32_t GetSystemDirectoryA(char* buffer, std::uint32_t size) override;
   FileStream OpenTextFile(const std::string& path) override;
-  bool ReadLine(FileStream stream, char* buffer, int size) override;
   void CloseFile(FileStream stream) override;
-  bool DeleteFileA(const std::string& path) override;
   long RegOpenKeyExA(RegRoot root, const std::string& subKey, std::uint32_t access,
                      RegKey* key) override;
   long RegQueryValueExA(RegKey key, const std::string& valueName, std::uint32_t* type,
@@ -59,21 +54,12 @@ class DryRunOs final : public Os {
     std::uint32_t askedAccess = 0;
     bool standIn = false;  // a key that only a held-back "reg add" would have created
   };
-  struct CaptureReading {
-    std::size_t childStep = 0;
-    bool versionOutput = false;
-    VersionLineNumbering numbering;
-  };
-
-  ChildStep& Child(std::size_t step);
   RegistryChange ChangeAt(const OpenedKey& opened, RegKey key, ChangeKind kind,
                           const std::string& valueName);
 
   Os& real_;
   Explanation& explanation_;
   std::map<RegKey, OpenedKey> keys_;
-  std::map<FileStream, CaptureReading> captures_;
-  std::optional<std::size_t> lastChildStep_;
   // The last key that could not be opened for writing: the one a following "reg add" creates.
   std::optional<KeyPlace> missingKey_;
   std::set<KeyPlace> createdKeys_;

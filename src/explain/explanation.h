@@ -34,9 +34,10 @@ struct ChildStep {
   std::string commandLine;
   ChildPurpose purpose = ChildPurpose::Other;
   bool ran = false;  // false: held back, as every child that could change the machine is
-  // The lines read from its capture: for a "-version" output numbered as the probes number
+  // The lines of what it wrote: for a "-version" output the first three as the probes number
   // them (element 1 is line 2), for the listing every line as read.
   std::vector<std::string> lines;
+  std::string program;  // the full path it was (or would have been) started by
 };
 
 struct ProbeStep {

@@ -52,6 +52,7 @@ struct StepWriter {
   void operator()(const ChildStep& s) const {
     json.StringMember("step", "run");
     json.StringMember("commandLine", s.commandLine);
+    json.StringMember("program", s.program);
     json.StringMember("purpose", PurposeId(s.purpose));
     json.BoolMember("ran", s.ran);
     if (s.purpose == ChildPurpose::VersionOutput) {

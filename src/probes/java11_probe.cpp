@@ -31,7 +31,7 @@ bool IsOpenJava11VirtualMachine(std::string_view vmLine) {
 }  // namespace
 
 RuntimeKind ClassifyJava11Runtime(Os& os, const std::string& javaExe) {
-  const auto lines = ReadVersionOutput(os, javaExe, contract::kProbeCaptureFile, 3);
+  const auto lines = ReadVersionOutput(os, javaExe, 3);
   if (lines.size() < 3) return RuntimeKind::Unsuitable;
   const std::string& runtimeLine = lines[1];
   const std::string& vmLine = lines[2];

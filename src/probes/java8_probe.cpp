@@ -25,7 +25,7 @@ bool PassesJava8VersionTest(const VersionAndUpdate& build) {
 }  // namespace
 
 RuntimeKind ClassifyJava8Runtime(Os& os, const std::string& javaExe) {
-  const auto lines = ReadVersionOutput(os, javaExe, contract::kProbeCaptureFile, 3);
+  const auto lines = ReadVersionOutput(os, javaExe, 3);
   if (lines.size() < 3) return RuntimeKind::Unsuitable;
   const std::string& runtimeLine = lines[1];
   const std::string& vmLine = lines[2];

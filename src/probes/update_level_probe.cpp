@@ -8,7 +8,7 @@
 namespace ravel {
 
 std::int32_t ReadUpdateLevel(Os& os, const std::string& javaExe) {
-  const auto lines = ReadVersionOutput(os, javaExe, contract::kVersionCaptureFile, 2);
+  const auto lines = ReadVersionOutput(os, javaExe, 2);
   if (lines.size() < 2) return 0;
   return ToNumber(SplitVersionAndUpdate(CutBuildText(lines[1])).updateText);
 }

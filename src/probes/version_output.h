@@ -10,16 +10,16 @@
 
 namespace ravel {
 
-// Runs javaExe with "-version" into the capture file, reads its lines up to and including line
-// lastLine, and finishes the capture before returning, so the file never outlives the call.
+// Runs javaExe with "-version" and reads what it wrote on standard error up to and including
+// line lastLine.
 //
 // Element n-1 holds line n, as text up to its first zero byte; fewer elements mean the output
-// ended early (none when the capture could not be opened). A line is what one NextLine call
+// ended early (none when the runtime could not be started). A line is what one NextLine call
 // yields: at most 255 bytes, its line feed kept when it fits, so a long line counts as several.
 // The one exception is the options notices a launcher prints ahead of its banner: each of them
 // is skipped whole, however many pieces it arrives in, before numbering starts.
 std::vector<std::string> ReadVersionOutput(Os& os, const std::string& javaExe,
-                                           const char* captureFileName, std::size_t lastLine);
+                                           std::size_t lastLine);
 
 // Tells, piece by piece in the order NextLine yields them, which pieces of a "-version" output
 // are numbered lines and which belong to the notices ahead of the banner.

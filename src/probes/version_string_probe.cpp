@@ -29,7 +29,7 @@ LeadingNumbers ReadLeadingNumbers(std::string_view version) {
 }  // namespace
 
 std::string ReadVersionString(Os& os, const std::string& javaExe) {
-  const auto lines = ReadVersionOutput(os, javaExe, contract::kVersionCaptureFile, 2);
+  const auto lines = ReadVersionOutput(os, javaExe, 2);
   if (lines.size() < 2) return {};
   const std::string version = VersionNumber(CutBuildText(lines[1]));
   const int dot = Find(version, ".");

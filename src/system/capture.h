@@ -1,41 +1,47 @@
-// Captures what a child writes into a file in the temporary directory and hands it out line by
-// line: the "-version" banner of one java.exe, or the "where java" listing.
+// Runs a child whose output the system reads, the "-version" banner of one java.exe or the
+// "where java" listing, and hands that output out line by line. The output comes through a pipe
+// that only the child holds: no file, no folder another user could write to, is ever involved.
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "common/text_buffer.h"
 #include "system/os.h"
 
 namespace ravel {
 
-// What a capture hands its caller, who owns it until Finish.
-struct CapturedOutput {
-  std::string path;       // the capture file; "" when no usable TEMP was found (nothing to delete)
-  FileStream stream = 0;  // 0 when the file could not be opened (or no child ran)
+// What a child wrote, read as the C library reads a text file: CR LF arrives as LF, and the
+// first Ctrl-Z ends it.
+class CapturedOutput {
+ public:
+  CapturedOutput() = default;
+  explicit CapturedOutput(std::string_view written);
+
+  // The next line, C fgets style over 256 bytes: at most 255 bytes, the line feed kept when it
+  // fits, so a longer line arrives in pieces. False at the end.
+  bool NextLine(TextBuffer& line);
+  bool AtEnd() const { return position_ >= text_.size(); }
+
+ private:
+  std::string text_;
+  std::size_t position_ = 0;
 };
 
-// Runs `cmd.exe /C ""<javaExe>" -version 2>"<TEMP><captureFileName>""` and opens the file.
-// A runtime path that holds a double quote, a percent sign or a control character is never put
-// on a command line: no child runs and the capture has no lines.
-CapturedOutput CaptureVersionOutput(Os& os, const std::string& javaExe,
-                                    const std::string& captureFileName);
+// Starts javaExe by its path with the command line `"<javaExe>" -version` and captures its
+// standard error. A path that is not absolute, or holds a double quote or a control character,
+// is never started: the capture then has no lines.
+CapturedOutput CaptureVersionOutput(Os& os, const std::string& javaExe);
 
-// Runs `cmd.exe /C where java>"<TEMP>\AllJavaPath.txt"` and opens the file.
+// Starts the system directory's where.exe with `where java` and captures its standard output.
 CapturedOutput CaptureJavaListing(Os& os);
 
-// The next line, C fgets style over 256 bytes: at most 255 bytes, the line feed kept when it
-// fits. False at the end, on a read error, or when the capture has no stream.
-bool NextLine(Os& os, const CapturedOutput& capture, TextBuffer& line);
+// True when the piece, read into a buffer cleared just before, holds the line feed that ends its
+// line, even one behind a zero byte that hides it from the piece's text.
+bool PieceEndsLine(const TextBuffer& piece);
 
-// Closes the stream, if any, and deletes the capture file. Call exactly once per capture.
-void Finish(Os& os, CapturedOutput& capture);
-
-// The TEMP value when it can safely stand in a command line, else "": unset, empty, longer than
-// 255 bytes, or holding a double quote, a percent sign or a control character.
-std::string UsableTempDirectory(Os& os);
-
-// True when the text can be quoted on a cmd.exe command line without changing its meaning.
-bool IsSafeInCommandLine(const std::string& text);
+// True when the path may be started: absolute, with no double quote and no control character.
+bool IsRunnablePath(const std::string& path);
 
 }  // namespace ravel

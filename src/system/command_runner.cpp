@@ -8,20 +8,23 @@ constexpr std::uint32_t kMaxPath = 260;
 constexpr std::uint32_t kErrorFileNotFound = 2;
 }  // namespace
 
-std::string CommandInterpreterPath(Os& os) {
+std::string SystemProgramPath(Os& os, const char* program) {
   char directory[kMaxPath] = {};
   const std::uint32_t length = os.GetSystemDirectoryA(directory, kMaxPath);
   if (length == 0 || length >= kMaxPath) return {};
-  return std::string(directory, length) + contract::kCommandInterpreter;
+  return std::string(directory, length) + program;
 }
 
-std::uint32_t RunCommand(Os& os, const std::string& commandLine) {
-  const std::string interpreter = CommandInterpreterPath(os);
-  if (interpreter.empty()) return kErrorFileNotFound;
-  return os
-      .CreateProcessAndWait(interpreter, commandLine, contract::kChildCreationFlags,
-                            contract::kChildTimeLimitMs)
-      .code;
+ChildExit RunChild(Os& os, const std::string& program, const std::string& commandLine,
+                   ChildStream captured) {
+  return os.CreateProcessAndWait(program, commandLine, contract::kChildCreationFlags, captured,
+                                 contract::kChildOutputLimit, contract::kChildTimeLimitMs);
+}
+
+std::uint32_t RunSystemCommand(Os& os, const char* program, const std::string& commandLine) {
+  const std::string path = SystemProgramPath(os, program);
+  if (path.empty()) return kErrorFileNotFound;
+  return RunChild(os, path, commandLine, ChildStream::None).code;
 }
 
 }  // namespace ravel

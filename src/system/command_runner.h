@@ -1,4 +1,5 @@
-// Runs one command line through the command interpreter as a hidden child.
+// Starts programs as hidden children, by their full path and never through a command
+// interpreter, and waits for them.
 #pragma once
 
 #include <cstdint>
@@ -8,14 +9,19 @@
 
 namespace ravel {
 
-// The full path of cmd.exe in the system directory, or "" when that directory is unknown. An
-// elevated program never lets the search for a command line's first word find a planted cmd.exe.
-std::string CommandInterpreterPath(Os& os);
+// The full path of a program of the system directory (program is "\where.exe" or "\reg.exe"),
+// or "" when that directory is unknown. An elevated program never lets a search that the
+// current directory or PATH could answer decide which where or reg it starts.
+std::string SystemProgramPath(Os& os, const char* program);
 
-// Runs the command line and waits for it, at most the child time limit; a child that runs
-// longer is ended with everything it started, and counts as having printed what it printed.
-// Returns the child's exit code, or the error code of
-// the failed creation; callers do not tell the two apart.
-std::uint32_t RunCommand(Os& os, const std::string& commandLine);
+// Starts the program with the command line and waits for it, at most the child time limit; a
+// child that runs longer is ended with everything it started, and counts as having printed
+// what it printed. The captured stream arrives in the result, at most the output limit of it.
+ChildExit RunChild(Os& os, const std::string& program, const std::string& commandLine,
+                   ChildStream captured);
+
+// Runs a program of the system directory that prints nothing anyone reads. Returns the child's
+// exit code, or an error code when it could not be started; callers do not tell the two apart.
+std::uint32_t RunSystemCommand(Os& os, const char* program, const std::string& commandLine);
 
 }  // namespace ravel

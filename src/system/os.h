@@ -5,6 +5,7 @@
 // shaped like the Win32 or C library call it stands for and keeps that call's failure convention.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -20,40 +21,42 @@ enum class RegRoot { CurrentUser, LocalMachine };
 inline constexpr std::uint32_t kWaitForever = 0xFFFFFFFF;  // INFINITE
 inline constexpr long kErrorSuccess = 0;
 
+// The one standard stream of a child that the caller reads; the others are the NUL device.
+enum class ChildStream { None, Output, Error };
+
 struct ChildExit {
   bool created = false;    // false: CreateProcessA failed and code is GetLastError()
   std::uint32_t code = 0;  // exit code of the child, or the creation error
   bool timedOut = false;   // the wait limit passed and the child's process tree was ended
+  std::string output;      // the captured stream's bytes as written, at most the limit asked for
 };
 
 class Os {
  public:
   virtual ~Os() = default;
 
-  // CreateProcessA with the given application name and command line, no security attributes,
-  // no handle inheritance, the given creation flags, the caller's environment and directory and a
-  // zeroed STARTUPINFOA; waits up to waitMilliseconds, reads the exit code, closes the handles.
+  // CreateProcessA of applicationName, a full path that is started as it stands (no search, no
+  // command interpreter), with the command line, no security attributes, the given creation
+  // flags and the caller's environment and current directory. The captured stream is the write
+  // end of an anonymous pipe that only this child inherits, the other standard handles are the
+  // NUL device. The pipe is read while the child runs: the first outputLimit bytes are kept, the
+  // rest is read and dropped, so a child never blocks on a full pipe. Waits up to
+  // waitMilliseconds, then ends the child and everything it started; reads the exit code and
+  // closes every handle. On a failed creation created is false and nothing else is set.
   virtual ChildExit CreateProcessAndWait(const std::string& applicationName,
                                          const std::string& commandLine,
-                                         std::uint32_t creationFlags,
+                                         std::uint32_t creationFlags, ChildStream captured,
+                                         std::size_t outputLimit,
                                          std::uint32_t waitMilliseconds) = 0;
 
-  // GetEnvironmentVariableA: the length without terminator when the value fits, the size needed
-  // with terminator when it does not, 0 when the variable is unset or empty.
-  virtual std::uint32_t GetEnvironmentVariableA(const char* name, char* buffer,
-                                                std::uint32_t size) = 0;
-
-  // GetSystemDirectoryA: as GetEnvironmentVariableA; 0 on failure.
+  // GetSystemDirectoryA: the length without terminator when the path fits, the size needed with
+  // terminator when it does not, 0 on failure.
   virtual std::uint32_t GetSystemDirectoryA(char* buffer, std::uint32_t size) = 0;
 
-  // fopen(path, "r"): 0 on failure. Text mode: CR LF arrives as LF.
+  // fopen(path, "r"): 0 on failure. Only ever used to tell whether a file can be opened.
   virtual FileStream OpenTextFile(const std::string& path) = 0;
-  // fgets: false at the end of the file or on a read error.
-  virtual bool ReadLine(FileStream stream, char* buffer, int size) = 0;
   // fclose.
   virtual void CloseFile(FileStream stream) = 0;
-  // DeleteFileA: false on failure.
-  virtual bool DeleteFileA(const std::string& path) = 0;
 
   // Registry calls: each returns a Win32 error code, kErrorSuccess on success.
   virtual long RegOpenKeyExA(RegRoot root, const std::string& subKey, std::uint32_t access,

@@ -37,7 +37,7 @@ void RecordSetupValues(Os& os, SetupKeyTarget target, const std::vector<SetupVal
   const std::uint32_t access = SetupKeyAccessMask(target);
   RegKey key = 0;
   if (os.RegOpenKeyExA(root, contract::kSetupKey, access, &key) != kErrorSuccess) {
-    RunCommand(os, SetupKeyCreateCommand(target));
+    RunSystemCommand(os, contract::kRegProgram, SetupKeyCreateCommand(target));
     if (os.RegOpenKeyExA(root, contract::kSetupKey, access, &key) != kErrorSuccess) return;
   }
   for (const SetupValue& value : values) {

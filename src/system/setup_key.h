@@ -24,7 +24,8 @@ SetupValue VerdictFlag(const std::string& name, bool found);
 SetupValue LocationValue(const std::string& name, const std::string& text);
 
 std::uint32_t SetupKeyAccessMask(SetupKeyTarget target);
-// The `reg add` command line that creates the key for the target.
+// The `reg add` command line that creates the key for the target; reg.exe of the system
+// directory runs it.
 std::string SetupKeyCreateCommand(SetupKeyTarget target);
 
 // Opens the key (creating it once through `reg add` when it cannot be opened), writes the values

@@ -8,15 +8,11 @@ namespace ravel {
 class Win32Os final : public Os {
  public:
   ChildExit CreateProcessAndWait(const std::string& applicationName, const std::string& commandLine,
-                                 std::uint32_t creationFlags,
-                                 std::uint32_t waitMilliseconds) override;
-  std::uint32_t GetEnvironmentVariableA(const char* name, char* buffer,
-                                        std::uint32_t size) override;
+                                 std::uint32_t creationFlags, ChildStream captured,
+                                 std::size_t outputLimit, std::uint32_t waitMilliseconds) override;
   std::uint32_t GetSystemDirectoryA(char* buffer, std::uint32_t size) override;
   FileStream OpenTextFile(const std::string& path) override;
-  bool ReadLine(FileStream stream, char* buffer, int size) override;
   void CloseFile(FileStream stream) override;
-  bool DeleteFileA(const std::string& path) override;
   long RegOpenKeyExA(RegRoot root, const std::string& subKey, std::uint32_t access,
                      RegKey* key) override;
   long RegQueryValueExA(RegKey key, const std::string& valueName, std::uint32_t* type,

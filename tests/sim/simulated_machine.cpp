@@ -54,85 +54,30 @@ std::string Escaped(const std::string& bytes) {
   return out;
 }
 
-bool IsCmdSpecial(char c) { return std::strchr("&<>()@^|", c) != nullptr; }
-
-// A command line cut into its program words and its redirections, as cmd.exe parses one command.
-struct ParsedCommand {
-  std::vector<std::string> words;                         // quotes removed
-  std::vector<std::pair<int, std::string>> redirections;  // stream number, target
-  std::vector<bool> appends;
-};
-
-ParsedCommand ParseCommand(const std::string& command) {
-  ParsedCommand parsed;
+// A command line cut into its words as a program's C runtime cuts it: blanks separate words
+// outside quotes, and the quotes themselves are dropped.
+std::vector<std::string> CommandLineWords(const std::string& commandLine) {
+  std::vector<std::string> words;
   std::string word;
   bool inQuotes = false;
   bool wordStarted = false;
-  auto endWord = [&] {
-    if (wordStarted) parsed.words.push_back(Unquote(word));
-    word.clear();
-    wordStarted = false;
-  };
-  for (std::size_t i = 0; i < command.size(); ++i) {
-    const char c = command[i];
-    if (c == '"') inQuotes = !inQuotes;
-    if (!inQuotes && c == '>') {
-      int stream = 1;
-      if (word == "1" || word == "2") {
-        stream = word[0] - '0';
-        word.clear();
-        wordStarted = false;
-      }
-      endWord();
-      bool append = false;
-      if (i + 1 < command.size() && command[i + 1] == '>') {
-        append = true;
-        ++i;
-      }
-      ++i;
-      while (i < command.size() && command[i] == ' ') ++i;
-      std::string target;
-      bool targetQuoted = false;
-      for (; i < command.size(); ++i) {
-        const char t = command[i];
-        if (t == '"') targetQuoted = !targetQuoted;
-        if (!targetQuoted && (t == ' ' || t == '>')) break;
-        target += t;
-      }
-      if (i < command.size() && command[i] == '>') --i;
-      parsed.redirections.emplace_back(stream, Unquote(target));
-      parsed.appends.push_back(append);
+  for (const char c : commandLine) {
+    if (c == '"') {
+      inQuotes = !inQuotes;
+      wordStarted = true;
       continue;
     }
     if (!inQuotes && (c == ' ' || c == '\t')) {
-      endWord();
+      if (wordStarted) words.push_back(word);
+      word.clear();
+      wordStarted = false;
       continue;
     }
     word += c;
     wordStarted = true;
   }
-  endWord();
-  return parsed;
-}
-
-// Splits at the command separators & && | || that stand outside quotes.
-std::vector<std::string> SplitCommands(const std::string& line) {
-  std::vector<std::string> commands;
-  std::string current;
-  bool inQuotes = false;
-  for (std::size_t i = 0; i < line.size(); ++i) {
-    const char c = line[i];
-    if (c == '"') inQuotes = !inQuotes;
-    if (!inQuotes && (c == '&' || c == '|')) {
-      commands.push_back(current);
-      current.clear();
-      if (i + 1 < line.size() && line[i + 1] == c) ++i;
-      continue;
-    }
-    current += c;
-  }
-  commands.push_back(current);
-  return commands;
+  if (wordStarted) words.push_back(word);
+  return words;
 }
 
 }  // namespace
@@ -376,132 +321,64 @@ std::string SimulatedMachine::EnvironmentValue(const std::string& name) const {
 
 ChildExit SimulatedMachine::CreateProcessAndWait(const std::string& applicationName,
                                                  const std::string& commandLine,
-                                                 std::uint32_t creationFlags,
+                                                 std::uint32_t creationFlags, ChildStream captured,
+                                                 std::size_t outputLimit,
                                                  std::uint32_t waitMilliseconds) {
   const bool fails = Fault(OsCall::CreateProcess, commandLine);
-  const bool isInterpreter =
-      Normalize(applicationName) == Normalize(systemDirectory_ + "\\cmd.exe") &&
-      FileExistsAt(applicationName);
-  const bool created = !fails && isInterpreter;
-  children_.push_back(
-      ChildRecord{applicationName, commandLine, created, creationFlags, waitMilliseconds, false});
-  if (!created) return ChildExit{false, static_cast<std::uint32_t>(kErrorFileNotFound), false};
-  ChildExit exit{true, 0, false};
-  RunCommandInterpreter(commandLine, waitMilliseconds, exit);
+  // CreateProcessA starts the application name as it stands: a relative one from the current
+  // directory, and nothing at all when no file is there.
+  const bool created = !fails && !applicationName.empty() && FileExistsAt(applicationName);
+  children_.push_back(ChildRecord{applicationName, commandLine, created, creationFlags, captured,
+                                  waitMilliseconds, false});
+  if (!created) return ChildExit{false, static_cast<std::uint32_t>(kErrorFileNotFound), false, {}};
+  ChildExit exit{true, 0, false, {}};
+  ChildStreams streams;
+  RunProgram(applicationName, commandLine, waitMilliseconds, exit, streams);
   children_.back().timedOut = exit.timedOut;
+  const std::string& written = captured == ChildStream::Output  ? streams.out
+                               : captured == ChildStream::Error ? streams.err
+                                                                : std::string();
+  exit.output = written.substr(0, outputLimit);
   return exit;
 }
 
-void SimulatedMachine::RunCommandInterpreter(const std::string& commandLine,
-                                             std::uint32_t waitMilliseconds, ChildExit& exit) {
-  const auto switchAt = Lower(commandLine).find(" /c ");
-  if (!StartsWithNoCase(commandLine, "cmd") || switchAt == std::string::npos) {
-    strayCommands_.push_back(commandLine);
+void SimulatedMachine::RunProgram(const std::string& applicationName,
+                                  const std::string& commandLine, std::uint32_t waitMilliseconds,
+                                  ChildExit& exit, ChildStreams& streams) {
+  const std::string program = Normalize(applicationName);
+  const std::vector<std::string> words = CommandLineWords(commandLine);
+  const std::string first = words.empty() ? std::string() : Lower(words[0]);
+  const std::string stray = applicationName + " | " + commandLine;
+  if (program == Normalize(systemDirectory_ + "\\where.exe")) {
+    if (first != "where" || words.size() != 2) strayCommands_.push_back(stray);
+    streams.out = words.size() == 2 ? whereOverride_.value_or(Where(words[1])) : std::string();
+    if (streams.out.empty())
+      streams.err = "INFO: Could not find files for the given pattern(s).\r\n";
+    exit.code = streams.out.empty() ? 1 : 0;
     return;
   }
-  std::string rest = commandLine.substr(switchAt + 4);
-  // cmd expands %NAME% before it parses, inside quotes too.
-  std::string expanded;
-  for (std::size_t i = 0; i < rest.size(); ++i) {
-    const auto close = rest[i] == '%' ? rest.find('%', i + 1) : std::string::npos;
-    if (close != std::string::npos &&
-        environment_.count(Lower(rest.substr(i + 1, close - i - 1)))) {
-      expanded += EnvironmentValue(rest.substr(i + 1, close - i - 1));
-      i = close;
-      continue;
-    }
-    expanded += rest[i];
+  if (program == Normalize(systemDirectory_ + "\\reg.exe")) {
+    if (first != "reg" || !RegAdd(words)) strayCommands_.push_back(stray);
+    return;
   }
-  rest = expanded;
-  // cmd /C keeps the quotes only for exactly two quotes around a plain, blank-holding name of an
-  // existing file; otherwise it strips the first and the last quote of the command.
-  if (!rest.empty() && rest[0] == '"') {
-    const auto second = rest.find('"', 1);
-    const bool twoQuotes = std::count(rest.begin(), rest.end(), '"') == 2;
-    bool keep = false;
-    if (twoQuotes) {
-      const std::string inside = rest.substr(1, second - 1);
-      keep = std::none_of(inside.begin(), inside.end(), IsCmdSpecial) &&
-             inside.find(' ') != std::string::npos && FileExistsAt(inside);
-    }
-    if (!keep) {
-      rest.erase(0, 1);
-      rest.erase(rest.rfind('"'), 1);
-    }
+  const auto runtime = runtimes_.find(program);
+  if (runtime == runtimes_.end()) {
+    // Any other program the system starts is one it never meant to start.
+    strayCommands_.push_back(stray);
+    return;
   }
-  const std::vector<std::string> commands = SplitCommands(rest);
-  for (std::size_t i = 0; i < commands.size(); ++i) {
-    if (i > 0) {
-      strayCommands_.push_back(commands[i]);
-      continue;
-    }
-    RunSimpleCommand(commands[i], waitMilliseconds, exit);
+  if (words.size() != 2 || Normalize(words[0]) != program || words[1] != "-version") {
+    strayCommands_.push_back(stray);
   }
-}
-
-void SimulatedMachine::RunSimpleCommand(const std::string& command, std::uint32_t waitMilliseconds,
-                                        ChildExit& exit) {
-  const ParsedCommand parsed = ParseCommand(command);
-  std::string stdoutTarget;
-  std::string stderrTarget;
-  for (std::size_t i = 0; i < parsed.redirections.size(); ++i) {
-    const auto& [stream, target] = parsed.redirections[i];
-    // cmd opens (and so creates or empties) every redirection target before it runs anything.
-    if (!WriteRedirect(target, "", parsed.appends[i])) {
-      exit.code = 1;
-      return;
+  streams.err = WithCrLf(runtime->second.stderrText);
+  streams.out = WithCrLf(runtime->second.stdoutText);
+  if (runtime->second.hangs) {
+    if (waitMilliseconds == kWaitForever) {
+      throw std::logic_error("the program would wait forever for " + applicationName);
     }
-    (stream == 2 ? stderrTarget : stdoutTarget) = target;
-  }
-  if (parsed.words.empty()) return;
-  std::string out;
-  std::string err;
-  const std::string program = Lower(parsed.words[0]);
-  if (program == "where" || program == "where.exe") {
-    out =
-        parsed.words.size() == 2 ? whereOverride_.value_or(Where(parsed.words[1])) : std::string();
-    if (parsed.words.size() != 2) strayCommands_.push_back(command);
-    if (out.empty()) err = "INFO: Could not find files for the given pattern(s).\r\n";
-    exit.code = out.empty() ? 1 : 0;
-  } else if (program == "reg" || program == "reg.exe") {
-    if (!RegAdd(parsed.words)) strayCommands_.push_back(command);
-  } else if (const auto runtime = runtimes_.find(Normalize(parsed.words[0]));
-             runtime != runtimes_.end()) {
-    if (parsed.words.size() != 2 || parsed.words[1] != "-version")
-      strayCommands_.push_back(command);
-    err = WithCrLf(runtime->second.stderrText);
-    out = WithCrLf(runtime->second.stdoutText);
-    if (runtime->second.hangs) {
-      if (waitMilliseconds == kWaitForever) {
-        throw std::logic_error("the program would wait forever for " + parsed.words[0]);
-      }
-      exit.timedOut = true;
-      exit.code = 1;
-    }
-  } else if (FileExistsAt(parsed.words[0])) {
-    strayCommands_.push_back(command);
-  } else {
-    err = "'" + parsed.words[0] +
-          "' is not recognized as an internal or external command,\r\n"
-          "operable program or batch file.\r\n";
+    exit.timedOut = true;
     exit.code = 1;
   }
-  if (!stdoutTarget.empty()) WriteRedirect(stdoutTarget, out, true);
-  if (!stderrTarget.empty()) WriteRedirect(stderrTarget, err, true);
-}
-
-bool SimulatedMachine::WriteRedirect(const std::string& target, const std::string& text,
-                                     bool append) {
-  const std::string normalized = Normalize(target);
-  if (target.empty() || directories_.count(ParentOf(normalized)) == 0) return false;
-  File& file = files_[normalized];
-  if (file.path.empty()) file.path = target;
-  if (append) {
-    file.contents += text;
-  } else {
-    file.contents = text;
-  }
-  return true;
 }
 
 std::string SimulatedMachine::Where(const std::string& pattern) const {
@@ -559,18 +436,7 @@ bool SimulatedMachine::RegAdd(const std::vector<std::string>& words) {
   return onlyViewSwitch;
 }
 
-// --- Os: environment and files ---
-
-std::uint32_t SimulatedMachine::GetEnvironmentVariableA(const char* name, char* buffer,
-                                                        std::uint32_t size) {
-  if (Fault(OsCall::GetEnvironmentVariable, name)) return 0;
-  const auto found = environment_.find(Lower(name));
-  if (found == environment_.end()) return 0;
-  const std::string& value = found->second;
-  if (value.size() + 1 > size) return static_cast<std::uint32_t>(value.size() + 1);
-  std::memcpy(buffer, value.c_str(), value.size() + 1);
-  return static_cast<std::uint32_t>(value.size());
-}
+// --- Os: files ---
 
 std::uint32_t SimulatedMachine::GetSystemDirectoryA(char* buffer, std::uint32_t size) {
   if (Fault(OsCall::GetSystemDirectory, "")) return 0;
@@ -584,53 +450,15 @@ std::uint32_t SimulatedMachine::GetSystemDirectoryA(char* buffer, std::uint32_t 
 FileStream SimulatedMachine::OpenTextFile(const std::string& path) {
   if (Fault(OsCall::OpenTextFile, path)) return 0;
   const std::string normalized = Normalize(path);
-  const auto file = files_.find(normalized);
-  if (file == files_.end()) return 0;
-  Stream stream{normalized, {}, 0};
-  // Text mode, as the C runtime reads it: CR LF becomes LF, and Ctrl-Z ends the file.
-  const std::string& contents = file->second.contents;
-  for (std::size_t i = 0; i < contents.size(); ++i) {
-    if (contents[i] == '\x1A') break;
-    if (contents[i] == '\r' && i + 1 < contents.size() && contents[i + 1] == '\n') continue;
-    stream.text += contents[i];
-  }
+  if (files_.count(normalized) == 0) return 0;
   const FileStream handle = nextHandle_++;
-  streams_[handle] = std::move(stream);
+  streams_[handle] = normalized;
   return handle;
-}
-
-bool SimulatedMachine::ReadLine(FileStream handle, char* buffer, int size) {
-  if (Fault(OsCall::ReadLine, "")) return false;
-  const auto found = streams_.find(handle);
-  if (found == streams_.end()) ++invalidHandleUses_;
-  if (found == streams_.end() || size <= 0) return false;
-  Stream& stream = found->second;
-  if (stream.position >= stream.text.size()) return false;
-  int n = 0;
-  while (n < size - 1 && stream.position < stream.text.size()) {
-    const char c = stream.text[stream.position++];
-    buffer[n++] = c;
-    if (c == '\n') break;
-  }
-  buffer[n] = '\0';
-  return true;
 }
 
 void SimulatedMachine::CloseFile(FileStream handle) {
   Fault(OsCall::CloseFile, "");
   if (streams_.erase(handle) == 0) ++invalidHandleUses_;
-}
-
-bool SimulatedMachine::DeleteFileA(const std::string& path) {
-  if (Fault(OsCall::DeleteFile, path)) return false;
-  const std::string normalized = Normalize(path);
-  if (files_.count(normalized) == 0) return false;
-  for (const auto& [handle, stream] : streams_) {
-    if (stream.normalizedPath == normalized) return false;  // still open: sharing violation
-  }
-  files_.erase(normalized);
-  runtimes_.erase(normalized);
-  return true;
 }
 
 // --- Os: registry ---

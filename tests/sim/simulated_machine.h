@@ -1,11 +1,12 @@
 // A Windows machine in memory, for the tests of the system's code.
 //
 // It has a registry with HKCU and HKLM (the SOFTWARE subtree of HKLM exists once per view, as on
-// 64-bit Windows), a case-insensitive file system, a process environment, and a command
-// interpreter that runs the command lines the system gives cmd.exe: a quoted java.exe with
-// -version and redirections, "where java", and "reg add". Simulated runtimes write the banner a
-// test gives them. Every child command line is recorded in order, and any call can be made to
-// fail on demand.
+// 64-bit Windows), a case-insensitive file system, a process environment, and the programs the
+// system starts by their full path: a java.exe with -version, the system directory's where.exe
+// (current directory first, then PATH, as the real one searches) and reg.exe with "add".
+// Simulated runtimes write the banner a test gives them. Every child is recorded in order with
+// its program and command line, any other program started counts as stray, and any call can be
+// made to fail on demand.
 #pragma once
 
 #include <cstdint>
@@ -53,12 +54,9 @@ struct Runtime {
 
 enum class OsCall {
   CreateProcess,
-  GetEnvironmentVariable,
   GetSystemDirectory,
   OpenTextFile,
-  ReadLine,
   CloseFile,
-  DeleteFile,
   RegOpenKey,
   RegQueryValue,
   RegSetValue,
@@ -78,6 +76,7 @@ struct ChildRecord {
   std::string commandLine;
   bool created = false;
   std::uint32_t creationFlags = 0;
+  ChildStream captured = ChildStream::None;
   std::uint32_t waitMilliseconds = 0;
   bool timedOut = false;
 };
@@ -122,7 +121,8 @@ class SimulatedMachine final : public Os {
   // Every RegOpenKeyExA call, in order, with the access mask it asked for.
   const std::vector<KeyOpenRecord>& KeyOpens() const { return keyOpens_; }
   std::vector<std::string> CommandLines() const;
-  // Commands that a command line made cmd.exe run besides the one the system meant.
+  // Programs started besides the ones the system means to start, or with other arguments, as
+  // "<program> | <command line>".
   const std::vector<std::string>& StrayCommands() const { return strayCommands_; }
   std::optional<RegistryValue> Value(RegRoot root, RegistryView view, const std::string& key,
                                      const std::string& name) const;
@@ -142,15 +142,11 @@ class SimulatedMachine final : public Os {
 
   // --- Os ---
   ChildExit CreateProcessAndWait(const std::string& applicationName, const std::string& commandLine,
-                                 std::uint32_t creationFlags,
-                                 std::uint32_t waitMilliseconds) override;
-  std::uint32_t GetEnvironmentVariableA(const char* name, char* buffer,
-                                        std::uint32_t size) override;
+                                 std::uint32_t creationFlags, ChildStream captured,
+                                 std::size_t outputLimit, std::uint32_t waitMilliseconds) override;
   std::uint32_t GetSystemDirectoryA(char* buffer, std::uint32_t size) override;
   FileStream OpenTextFile(const std::string& path) override;
-  bool ReadLine(FileStream stream, char* buffer, int size) override;
   void CloseFile(FileStream stream) override;
-  bool DeleteFileA(const std::string& path) override;
   long RegOpenKeyExA(RegRoot root, const std::string& subKey, std::uint32_t access,
                      RegKey* key) override;
   long RegQueryValueExA(RegKey key, const std::string& valueName, std::uint32_t* type,
@@ -166,10 +162,9 @@ class SimulatedMachine final : public Os {
     std::string path;  // as first written, for listings
     std::string contents;
   };
-  struct Stream {
-    std::string normalizedPath;
-    std::string text;  // contents after text-mode translation
-    std::size_t position = 0;
+  struct ChildStreams {
+    std::string out;
+    std::string err;
   };
   struct OpenKey {
     std::string id;
@@ -188,22 +183,19 @@ class SimulatedMachine final : public Os {
   std::string KeyId(RegRoot root, RegistryView view, const std::string& key) const;
   void CreateKey(const std::string& id);
   std::string EnvironmentValue(const std::string& name) const;
-  void RunCommandInterpreter(const std::string& commandLine, std::uint32_t waitMilliseconds,
-                             ChildExit& exit);
-  void RunSimpleCommand(const std::string& command, std::uint32_t waitMilliseconds,
-                        ChildExit& exit);
+  void RunProgram(const std::string& applicationName, const std::string& commandLine,
+                  std::uint32_t waitMilliseconds, ChildExit& exit, ChildStreams& streams);
   std::string Where(const std::string& pattern) const;
   bool RegAdd(const std::vector<std::string>& words);
-  bool WriteRedirect(const std::string& target, const std::string& text, bool append);
 
   std::map<std::string, std::string> environment_;  // by lower-cased name
   std::string currentDirectory_ = "C:\\Users\\setup\\Downloads";
   std::string systemDirectory_ = "C:\\Windows\\System32";
-  std::map<std::string, File> files_;        // by normalized path
-  std::set<std::string> directories_;        // normalized
-  std::map<std::string, Runtime> runtimes_;  // by normalized path
-  std::map<std::string, Values> registry_;   // by key id; a key exists when it is here
-  std::map<FileStream, Stream> streams_;
+  std::map<std::string, File> files_;          // by normalized path
+  std::set<std::string> directories_;          // normalized
+  std::map<std::string, Runtime> runtimes_;    // by normalized path
+  std::map<std::string, Values> registry_;     // by key id; a key exists when it is here
+  std::map<FileStream, std::string> streams_;  // the normalized path of each open file
   std::map<RegKey, OpenKey> keys_;
   std::uintptr_t nextHandle_ = 0x100;
   std::vector<ChildRecord> children_;

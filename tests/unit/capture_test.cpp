@@ -14,116 +14,109 @@ using sim::OsCall;
 using sim::Runtime;
 using sim::SimulatedMachine;
 
-std::vector<std::string> ReadAll(Os& os, CapturedOutput& capture) {
+const std::string kSystemWhere = "C:\\Windows\\System32\\where.exe";
+const std::string kSystemReg = "C:\\Windows\\System32\\reg.exe";
+
+std::vector<std::string> ReadAll(CapturedOutput capture) {
   std::vector<std::string> lines;
   TextBuffer line{};
-  while (NextLine(os, capture, line)) lines.push_back(TextOf(line));
-  Finish(os, capture);
+  while (capture.NextLine(line)) lines.push_back(TextOf(line));
   return lines;
 }
 
 std::vector<std::string> CaptureVersion(SimulatedMachine& machine, const std::string& javaExe) {
-  CapturedOutput capture = CaptureVersionOutput(machine, javaExe, contract::kProbeCaptureFile);
-  return ReadAll(machine, capture);
+  return ReadAll(CaptureVersionOutput(machine, javaExe));
 }
 
-TEST(CaptureVersionOutput, RunsTheRuntimeThroughCmdWithEverythingQuoted) {
+// Programs planted in the folder an installer is often started from, where a search for a
+// command's first word would look before the system directory.
+void PlantInCurrentDirectory(SimulatedMachine& machine) {
+  machine.SetCurrentDirectory("C:\\Users\\setup\\Downloads");
+  for (const char* name : {"cmd.exe", "where.exe", "where.bat", "where.cmd", "reg.exe", "reg.bat",
+                           "java.bat", "e.bat"}) {
+    machine.AddFile(std::string("C:\\Users\\setup\\Downloads\\") + name, "planted");
+  }
+}
+
+TEST(CaptureVersionOutput, StartsTheRuntimeByItsPathAndReadsItsStandardError) {
   SimulatedMachine machine;
+  PlantInCurrentDirectory(machine);
   const std::string javaExe = "C:\\Program Files (x86)\\Java\\jre-11\\bin\\java.exe";
-  machine.AddRuntime(javaExe, Runtime{"line one\nline two\nline three\n"});
+  machine.AddRuntime(javaExe, Runtime{"line one\nline two\nline three\n", "on stdout\n"});
+  const std::string before = machine.Snapshot();
 
   EXPECT_EQ(CaptureVersion(machine, javaExe),
             (std::vector<std::string>{"line one\n", "line two\n", "line three\n"}));
 
   ASSERT_EQ(machine.Children().size(), 1u);
   const sim::ChildRecord& child = machine.Children()[0];
-  EXPECT_EQ(child.applicationName, "C:\\Windows\\System32\\cmd.exe");
-  EXPECT_EQ(child.commandLine,
-            "cmd.exe /C \"\"" + javaExe + "\" -version 2>\"" + kTemp + "\\Ravelcheck.txt\"\"");
+  EXPECT_EQ(child.applicationName, javaExe);
+  EXPECT_EQ(child.commandLine, "\"" + javaExe + "\" -version");
   EXPECT_EQ(child.creationFlags, 0x08000020u);
+  EXPECT_EQ(child.captured, ChildStream::Error);
+  EXPECT_EQ(child.waitMilliseconds, contract::kChildTimeLimitMs);
   EXPECT_TRUE(machine.StrayCommands().empty());
-  EXPECT_TRUE(machine.FilesUnder(kTemp).empty());
+  EXPECT_EQ(machine.Snapshot(), before);  // no file written anywhere
 }
 
-TEST(CaptureVersionOutput, UnquotedFormWouldMissProgramFilesX86) {
-  // Why the extra pair of quotes: cmd /C strips the first and last quote when the quoted part
-  // holds a parenthesis, and then looks for a program called C:\Program.
-  SimulatedMachine machine;
-  const std::string javaExe = "C:\\Program Files (x86)\\Java\\bin\\java.exe";
-  machine.AddRuntime(javaExe, Runtime{"a\nb\nc\n"});
-  machine.CreateProcessAndWait("C:\\Windows\\System32\\cmd.exe",
-                               "cmd.exe /C \"" + javaExe + "\" -version 2>" + kTemp + "\\x.txt",
-                               contract::kChildCreationFlags, kWaitForever);
-  EXPECT_NE(machine.FileContents(kTemp + "\\x.txt").find("'C:\\Program' is not recognized"),
-            std::string::npos);
-}
-
-TEST(CaptureVersionOutput, TempWithBlankAndAmpersandStillCaptures) {
-  SimulatedMachine machine;
-  const std::string temp = "C:\\a b&c";
-  machine.AddDirectory(temp);
-  machine.SetEnvironment("TEMP", temp);
-  machine.AddRuntime("C:\\jdk\\bin\\java.exe", Runtime{"1\n2\n3\n"});
-  EXPECT_EQ(CaptureVersion(machine, "C:\\jdk\\bin\\java.exe").size(), 3u);
-  EXPECT_TRUE(machine.StrayCommands().empty());
-  EXPECT_TRUE(machine.FilesUnder(temp).empty());
-}
-
-TEST(CaptureVersionOutput, UnusableTempRunsNoChild) {
-  const std::vector<std::pair<const char*, std::string>> cases = {
-      {"empty", ""},
-      {"too long", "C:\\" + std::string(253, 't')},
-      {"quote", "C:\\te\"mp"},
-      {"percent", "C:\\%USERNAME%"},
-      {"control character", "C:\\te\tmp"},
-  };
-  for (const auto& [name, temp] : cases) {
-    SCOPED_TRACE(name);
-    SimulatedMachine machine;
-    machine.SetEnvironment("TEMP", temp);
-    machine.AddRuntime("C:\\jdk\\bin\\java.exe", Runtime{"1\n2\n3\n"});
-    CapturedOutput capture = CaptureVersionOutput(machine, "C:\\jdk\\bin\\java.exe", "\\x.txt");
-    EXPECT_TRUE(ReadAll(machine, capture).empty());
-    EXPECT_TRUE(machine.Children().empty());
-  }
-  SimulatedMachine unset;
-  unset.UnsetEnvironment("TEMP");
-  CapturedOutput capture = CaptureJavaListing(unset);
-  EXPECT_TRUE(ReadAll(unset, capture).empty());
-  EXPECT_TRUE(unset.Children().empty());
-}
-
-TEST(CaptureVersionOutput, LongestUsableTempIs255Characters) {
-  SimulatedMachine machine;
-  const std::string temp = "C:\\" + std::string(252, 't');
-  machine.AddDirectory(temp);
-  machine.SetEnvironment("TEMP", temp);
-  machine.AddRuntime("C:\\jdk\\bin\\java.exe", Runtime{"1\n2\n3\n"});
-  EXPECT_EQ(CaptureVersion(machine, "C:\\jdk\\bin\\java.exe").size(), 3u);
-}
-
-TEST(CaptureVersionOutput, InjectableRuntimePathNeverReachesACommandLine) {
+TEST(CaptureVersionOutput, CharactersACommandInterpreterWouldInterpretAreRunLiterally) {
   for (const std::string& javaExe :
-       {std::string("C:\\x\" & calc & \"\\bin\\java.exe"),
-        std::string("C:\\%ComSpec%\\bin\\java.exe"), std::string("C:\\x\n\\bin\\java.exe")}) {
+       {std::string("C:\\%ComSpec%\\bin\\java.exe"), std::string("C:\\a&b ^c!d (x)\\bin\\java.exe"),
+        std::string("\\\\server\\share\\100%\\bin\\java.exe")}) {
     SCOPED_TRACE(javaExe);
     SimulatedMachine machine;
-    machine.AddFile(kTemp + "\\Ravelcheck.txt", "stale\nstale\nstale\n");
-    EXPECT_TRUE(CaptureVersion(machine, javaExe).empty());
-    EXPECT_TRUE(machine.Children().empty());
-    EXPECT_FALSE(machine.FileExistsAt(kTemp + "\\Ravelcheck.txt"));
+    machine.AddRuntime(javaExe, Runtime{"1\n2\n3\n"});
+    EXPECT_EQ(CaptureVersion(machine, javaExe).size(), 3u);
+    ASSERT_EQ(machine.Children().size(), 1u);
+    EXPECT_EQ(machine.Children()[0].applicationName, javaExe);
+    EXPECT_TRUE(machine.StrayCommands().empty());
   }
 }
 
-TEST(CaptureVersionOutput, MissingRuntimeCapturesTheInterpretersComplaint) {
-  SimulatedMachine machine;
-  const auto lines = CaptureVersion(machine, "C:\\nowhere\\bin\\java.exe");
-  ASSERT_FALSE(lines.empty());
-  EXPECT_NE(lines[0].find("is not recognized"), std::string::npos);
-  EXPECT_TRUE(machine.FilesUnder(kTemp).empty());
+TEST(CaptureVersionOutput, PathsThatCouldBeMisreadAreNeverStarted) {
+  for (const std::string& javaExe :
+       {std::string("C:\\x\" & calc & \"\\bin\\java.exe"), std::string("C:\\x\n\\bin\\java.exe"),
+        std::string("C:\\x\x7F\\bin\\java.exe"), std::string("bin\\java.exe"),
+        std::string("\\bin\\java.exe"), std::string("C:bin\\java.exe"), std::string("e"),
+        std::string()}) {
+    SCOPED_TRACE(javaExe);
+    SimulatedMachine machine;
+    PlantInCurrentDirectory(machine);
+    machine.AddRuntime("C:\\Users\\setup\\Downloads\\bin\\java.exe", Runtime{"1\n2\n3\n"});
+    EXPECT_TRUE(CaptureVersion(machine, javaExe).empty());
+    EXPECT_TRUE(machine.Children().empty());
+  }
 }
 
-TEST(CaptureVersionOutput, StandardOutputIsNotCaptured) {
+TEST(CaptureVersionOutput, TempIsNeitherReadNorWritten) {
+  // Files a standard user can leave in a shared TEMP, named as captures once were, change nothing.
+  SimulatedMachine machine;
+  for (const char* name : {"Ravelcheck.txt", "JavaVer.txt", "AllJavaPath.txt"}) {
+    machine.AddFile(kTemp + "\\" + name, "planted\nJava(TM) build 11.0.2+9-LTS)\n64-Bit\n");
+  }
+  machine.AddRuntime("C:\\jdk\\bin\\java.exe", Runtime{"1\n2\n3\n"});
+  const std::string before = machine.Snapshot();
+  EXPECT_EQ(CaptureVersion(machine, "C:\\jdk\\bin\\java.exe"),
+            (std::vector<std::string>{"1\n", "2\n", "3\n"}));
+  EXPECT_EQ(machine.Snapshot(), before);
+
+  machine.UnsetEnvironment("TEMP");
+  EXPECT_EQ(CaptureVersion(machine, "C:\\jdk\\bin\\java.exe").size(), 3u);
+}
+
+TEST(CaptureVersionOutput, ARuntimeThatCannotStartGivesNoLines) {
+  SimulatedMachine machine;
+  EXPECT_TRUE(CaptureVersion(machine, "C:\\nowhere\\bin\\java.exe").empty());
+  ASSERT_EQ(machine.Children().size(), 1u);
+  EXPECT_FALSE(machine.Children()[0].created);
+
+  machine.AddRuntime("C:\\jdk\\bin\\java.exe", Runtime{"1\n2\n3\n"});
+  machine.SetFaultRule(
+      [](OsCall call, std::uint64_t, const std::string&) { return call == OsCall::CreateProcess; });
+  EXPECT_TRUE(CaptureVersion(machine, "C:\\jdk\\bin\\java.exe").empty());
+}
+
+TEST(CaptureVersionOutput, StandardOutputIsNotRead) {
   SimulatedMachine machine;
   machine.AddRuntime("C:\\jdk\\bin\\java.exe", Runtime{"", "java version\nbuild\nvm\n"});
   EXPECT_TRUE(CaptureVersion(machine, "C:\\jdk\\bin\\java.exe").empty());
@@ -134,82 +127,116 @@ TEST(CaptureVersionOutput, HangingRuntimeIsEndedAtTheLimitAndWhatItPrintedCounts
   machine.AddRuntime("C:\\jdk\\bin\\java.exe", Runtime{"1\n2\n3\n", "", true});
   EXPECT_EQ(CaptureVersion(machine, "C:\\jdk\\bin\\java.exe").size(), 3u);
   ASSERT_EQ(machine.Children().size(), 1u);
-  EXPECT_EQ(machine.Children()[0].waitMilliseconds, contract::kChildTimeLimitMs);
   EXPECT_TRUE(machine.Children()[0].timedOut);
-  EXPECT_TRUE(machine.FilesUnder(kTemp).empty());
 }
 
-TEST(NextLine, LongLinesArriveInPiecesOf255Bytes) {
+TEST(CaptureVersionOutput, KeepsAtMostTheOutputLimit) {
   SimulatedMachine machine;
-  const std::string longLine(299, 'x');
-  machine.AddRuntime("C:\\jdk\\bin\\java.exe", Runtime{longLine + "\nlast without line feed"});
+  machine.AddRuntime("C:\\jdk\\bin\\java.exe",
+                     Runtime{"first\n" + std::string(3 * 1024 * 1024, 'x') + "\nlast\n"});
   const auto lines = CaptureVersion(machine, "C:\\jdk\\bin\\java.exe");
-  ASSERT_EQ(lines.size(), 3u);
-  EXPECT_EQ(lines[0], std::string(255, 'x'));
-  EXPECT_EQ(lines[1], std::string(44, 'x') + "\n");  // CR LF arrives as LF
-  EXPECT_EQ(lines[2], "last without line feed");
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.front(), "first\n");
+  std::size_t kept = 0;
+  for (const std::string& line : lines) kept += line.size();
+  EXPECT_LE(kept, contract::kChildOutputLimit);
+  EXPECT_GT(kept, contract::kChildOutputLimit - 8);  // the CR LF of the first line became LF
+  EXPECT_NE(lines.back(), "last\n");
 }
 
-TEST(Finish, DeletesTheFileEvenWhenItCouldNotBeOpened) {
-  SimulatedMachine machine;
-  machine.AddRuntime("C:\\jdk\\bin\\java.exe", Runtime{"1\n2\n3\n"});
-  machine.SetFaultRule(
-      [](OsCall call, std::uint64_t, const std::string&) { return call == OsCall::OpenTextFile; });
-  CapturedOutput capture = CaptureVersionOutput(machine, "C:\\jdk\\bin\\java.exe", "\\JavaVer.txt");
-  EXPECT_EQ(capture.stream, 0u);
-  EXPECT_TRUE(machine.FileExistsAt(kTemp + "\\JavaVer.txt"));
-  EXPECT_TRUE(ReadAll(machine, capture).empty());
-  EXPECT_FALSE(machine.FileExistsAt(kTemp + "\\JavaVer.txt"));
+// What a child writes, read as the C library reads a text file, over 256-byte buffers.
+TEST(CapturedOutput, ReadsAsATextFileWouldBeRead) {
+  struct Case {
+    const char* name;
+    std::string written;
+    std::vector<std::string> lines;
+  };
+  const std::vector<Case> cases = {
+      {"CR LF arrives as LF", "a\r\nb\r\n", {"a\n", "b\n"}},
+      {"a lone CR stays", "a\rb\r", {"a\rb\r"}},
+      {"the first Ctrl-Z ends the text", "a\r\nb\x1A\r\nc\r\n", {"a\n", "b"}},
+      {"last line without line feed", "a\nlast", {"a\n", "last"}},
+      {"254 bytes and LF is one piece",
+       std::string(254, 'x') + "\n",
+       {std::string(254, 'x') + "\n"}},
+      {"255 bytes and LF is two pieces",
+       std::string(255, 'x') + "\n",
+       {std::string(255, 'x'), "\n"}},
+      {"300 bytes arrive as 255 and the rest",
+       std::string(299, 'x') + "\r\nnext",
+       {std::string(255, 'x'), std::string(44, 'x') + "\n", "next"}},
+      {"nothing", "", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ReadAll(CapturedOutput(c.written)), c.lines);
+  }
 }
 
-TEST(Finish, StoppingEarlyLeavesNoFile) {
-  SimulatedMachine machine;
-  machine.AddRuntime("C:\\jdk\\bin\\java.exe", Runtime{"1\n2\n3\n4\n"});
-  CapturedOutput capture = CaptureVersionOutput(machine, "C:\\jdk\\bin\\java.exe", "\\JavaVer.txt");
-  TextBuffer line{};
-  ASSERT_TRUE(NextLine(machine, capture, line));
-  ASSERT_TRUE(NextLine(machine, capture, line));
-  Finish(machine, capture);
-  EXPECT_EQ(machine.OpenStreams(), 0u);
-  EXPECT_TRUE(machine.FilesUnder(kTemp).empty());
+TEST(CapturedOutput, AZeroByteIsCopiedAndTheLineFeedBehindItStillEndsThePiece) {
+  CapturedOutput output(std::string("ab\0cd\nnext\n", 11));
+  TextBuffer piece{};
+  ASSERT_TRUE(output.NextLine(piece));
+  EXPECT_EQ(TextOf(piece), "ab");
+  EXPECT_TRUE(PieceEndsLine(piece));
+  piece.fill('\0');
+  ASSERT_TRUE(output.NextLine(piece));
+  EXPECT_EQ(TextOf(piece), "next\n");
+  EXPECT_TRUE(output.AtEnd());
 }
 
-TEST(CaptureJavaListing, ListsRuntimesOnThePathInOrder) {
+TEST(CaptureJavaListing, StartsTheSystemWhereAndListsTheCurrentDirectoryThenPath) {
   SimulatedMachine machine;
+  PlantInCurrentDirectory(machine);
+  machine.AddRuntime("C:\\Users\\setup\\Downloads\\java.exe", Runtime{});
   machine.AddRuntime("C:\\Java\\A\\bin\\java.exe", Runtime{});
   machine.AddRuntime("C:\\Java\\B\\bin\\JAVA.EXE", Runtime{});
-  machine.SetEnvironment("PATH", "C:\\Windows\\system32;C:\\Java\\B\\bin\\;C:\\Java\\A\\bin");
-  CapturedOutput listing = CaptureJavaListing(machine);
-  EXPECT_EQ(ReadAll(machine, listing), (std::vector<std::string>{"C:\\Java\\B\\bin\\JAVA.EXE\n",
-                                                                 "C:\\Java\\A\\bin\\java.exe\n"}));
-  ASSERT_EQ(machine.CommandLines().size(), 1u);
-  EXPECT_EQ(machine.CommandLines()[0], "cmd.exe /C where java>\"" + kTemp + "\\AllJavaPath.txt\"");
-  EXPECT_TRUE(machine.FilesUnder(kTemp).empty());
+  machine.SetEnvironment("PATH", "C:\\Windows\\system32;C:\\Java\\B\\bin\\;\"C:\\Java\\A\\bin\"");
+  const std::string before = machine.Snapshot();
+
+  EXPECT_EQ(
+      ReadAll(CaptureJavaListing(machine)),
+      (std::vector<std::string>{"C:\\Users\\setup\\Downloads\\java.exe\n",
+                                "C:\\Java\\B\\bin\\JAVA.EXE\n", "C:\\Java\\A\\bin\\java.exe\n"}));
+  ASSERT_EQ(machine.Children().size(), 1u);
+  EXPECT_EQ(machine.Children()[0].applicationName, kSystemWhere);
+  EXPECT_EQ(machine.Children()[0].commandLine, "where java");
+  EXPECT_EQ(machine.Children()[0].captured, ChildStream::Output);
+  EXPECT_TRUE(machine.StrayCommands().empty());
+  EXPECT_EQ(machine.Snapshot(), before);
 }
 
-TEST(CaptureJavaListing, NothingFoundLeavesAnEmptyListingThatIsDeleted) {
+TEST(CaptureJavaListing, NoSystemDirectoryNoListing) {
   SimulatedMachine machine;
-  CapturedOutput listing = CaptureJavaListing(machine);
-  EXPECT_NE(listing.stream, 0u);
-  EXPECT_TRUE(ReadAll(machine, listing).empty());
-  EXPECT_TRUE(machine.FilesUnder(kTemp).empty());
+  machine.AddRuntime("C:\\Windows\\system32\\java.exe", Runtime{});
+  machine.SetFaultRule([](OsCall call, std::uint64_t, const std::string&) {
+    return call == OsCall::GetSystemDirectory;
+  });
+  EXPECT_TRUE(ReadAll(CaptureJavaListing(machine)).empty());
+  EXPECT_TRUE(machine.Children().empty());
 }
 
-TEST(RunCommand, UsesCmdFromTheSystemDirectoryAndReportsCreationErrors) {
+TEST(RunSystemCommand, StartsRegOfTheSystemDirectoryAndReportsCreationErrors) {
   SimulatedMachine machine;
-  machine.SetCurrentDirectory("C:\\Downloads");
-  machine.AddFile("C:\\Downloads\\cmd.exe", "planted");
-  EXPECT_EQ(RunCommand(machine, "cmd.exe /C reg add HKCU\\SOFTWARE\\X /reg:64"), 0u);
-  EXPECT_EQ(machine.Children().at(0).applicationName, "C:\\Windows\\System32\\cmd.exe");
+  PlantInCurrentDirectory(machine);
+  EXPECT_EQ(RunSystemCommand(machine, contract::kRegProgram, "reg add HKCU\\SOFTWARE\\X /reg:64"),
+            0u);
+  ASSERT_EQ(machine.Children().size(), 1u);
+  EXPECT_EQ(machine.Children()[0].applicationName, kSystemReg);
+  EXPECT_EQ(machine.Children()[0].captured, ChildStream::None);
+  EXPECT_TRUE(machine.KeyExists(kHkcu, k64, "SOFTWARE\\X"));
+  EXPECT_TRUE(machine.StrayCommands().empty());
 
   machine.SetFaultRule(
       [](OsCall call, std::uint64_t, const std::string&) { return call == OsCall::CreateProcess; });
-  EXPECT_EQ(RunCommand(machine, "cmd.exe /C reg add HKCU\\SOFTWARE\\Y /reg:64"), 2u);
+  EXPECT_EQ(RunSystemCommand(machine, contract::kRegProgram, "reg add HKCU\\SOFTWARE\\Y /reg:64"),
+            2u);
 
   machine.SetFaultRule([](OsCall call, std::uint64_t, const std::string&) {
     return call == OsCall::GetSystemDirectory;
   });
-  EXPECT_EQ(RunCommand(machine, "cmd.exe /C reg add HKCU\\SOFTWARE\\Z /reg:64"), 2u);
+  EXPECT_EQ(RunSystemCommand(machine, contract::kRegProgram, "reg add HKCU\\SOFTWARE\\Z /reg:64"),
+            2u);
   EXPECT_EQ(machine.Children().size(), 2u);  // no child without a known system directory
 }
 

@@ -101,13 +101,21 @@ TEST(DryRunOs, OnlyTheChildrenThatReadTheMachineRun) {
   Explanation explanation;
   DryRunOs os(machine, explanation);
   const std::string cmd = "C:\\Windows\\System32\\cmd.exe";
-  os.CreateProcessAndWait(cmd, "cmd.exe /C del C:\\important.txt", 0, 1000);
-  os.CreateProcessAndWait(cmd, "cmd.exe /C where java>\"C:\\t.txt\"", 0, 1000);
-  ASSERT_EQ(machine.CommandLines(),
-            std::vector<std::string>{"cmd.exe /C where java>\"C:\\t.txt\""});
-  ASSERT_EQ(explanation.steps.size(), 2u);
+  const std::string where = "C:\\Windows\\System32\\where.exe";
+  const std::string reg = "C:\\Windows\\System32\\reg.exe";
+  os.CreateProcessAndWait(cmd, "cmd.exe /C del C:\\important.txt", 0, ChildStream::None, 100, 1000);
+  os.CreateProcessAndWait(reg, "reg add HKCU\\SOFTWARE\\X /reg:64", 0, ChildStream::None, 100,
+                          1000);
+  os.CreateProcessAndWait(where, "where java", 0, ChildStream::Output, 100, 1000);
+  ASSERT_EQ(machine.CommandLines(), std::vector<std::string>{"where java"});
+  EXPECT_FALSE(machine.KeyExists(RegRoot::CurrentUser, RegistryView::View64, "SOFTWARE\\X"));
+  ASSERT_EQ(explanation.steps.size(), 3u);
   EXPECT_FALSE(std::get<ChildStep>(explanation.steps[0]).ran);
-  EXPECT_TRUE(std::get<ChildStep>(explanation.steps[1]).ran);
+  EXPECT_EQ(std::get<ChildStep>(explanation.steps[0]).purpose, explain::ChildPurpose::Other);
+  EXPECT_FALSE(std::get<ChildStep>(explanation.steps[1]).ran);
+  EXPECT_EQ(std::get<ChildStep>(explanation.steps[1]).purpose, explain::ChildPurpose::KeyCreation);
+  EXPECT_TRUE(std::get<ChildStep>(explanation.steps[2]).ran);
+  EXPECT_EQ(std::get<ChildStep>(explanation.steps[2]).program, where);
 }
 
 TEST(DryRunOs, KeepsTheLinesOfEachCaptureNumberedAsTheProbesNumberThem) {
@@ -118,8 +126,8 @@ TEST(DryRunOs, KeepsTheLinesOfEachCaptureNumberedAsTheProbesNumberThem) {
   machine.AddFile("C:\\Java\\bin\\javac.exe", "MZ");
   Explanation explanation;
   DryRunOs os(machine, explanation);
-  const auto probeLines = ReadVersionOutput(os, kJavaExe, contract::kProbeCaptureFile, 3);
-  // An existence test opens a file no child wrote: nothing is kept for it.
+  const auto probeLines = ReadVersionOutput(os, kJavaExe, 3);
+  // An existence test opens a file: nothing is kept for it.
   EXPECT_TRUE(HasJavaCompiler(os, "C:\\Java"));
 
   ASSERT_EQ(explanation.steps.size(), 1u);
@@ -127,7 +135,7 @@ TEST(DryRunOs, KeepsTheLinesOfEachCaptureNumberedAsTheProbesNumberThem) {
   EXPECT_TRUE(child.ran);
   EXPECT_EQ(child.lines, probeLines);
   EXPECT_EQ(child.lines, (std::vector<std::string>{"line one\n", "line two\n", "line three\n"}));
-  EXPECT_TRUE(machine.FilesUnder("C:\\Users\\setup\\AppData\\Local\\Temp").empty());
+  EXPECT_EQ(child.program, kJavaExe);
 }
 
 }  // namespace

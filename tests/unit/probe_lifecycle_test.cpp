@@ -1,5 +1,5 @@
-// What all four probes share: each runs its runtime once through its own capture file, reads no
-// further than it needs, and never leaves the capture file or its stream behind.
+// What all four probes share: each starts its runtime once by its path, reads its standard error,
+// and leaves nothing behind, whether the runtime ran, printed nothing or could not be started.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -25,8 +25,6 @@ using sim::SimulatedMachine;
 
 struct Probe {
   const char* name;
-  const char* captureFile;
-  std::uint64_t linesNeeded;
   std::function<std::string(Os&, const std::string&)> run;  // the result as text
 };
 
@@ -34,19 +32,19 @@ std::string KindText(RuntimeKind kind) { return std::to_string(static_cast<int>(
 
 const std::array<Probe, 4>& AllProbes() {
   static const std::array<Probe, 4> probes = {{
-      {"ClassifyJava8Runtime", "\\Ravelcheck.txt", 3,
+      {"ClassifyJava8Runtime",
        [](Os& os, const std::string& exe) { return KindText(ClassifyJava8Runtime(os, exe)); }},
-      {"ReadUpdateLevel", "\\JavaVer.txt", 2,
+      {"ReadUpdateLevel",
        [](Os& os, const std::string& exe) { return std::to_string(ReadUpdateLevel(os, exe)); }},
-      {"ClassifyJava11Runtime", "\\Ravelcheck.txt", 3,
+      {"ClassifyJava11Runtime",
        [](Os& os, const std::string& exe) { return KindText(ClassifyJava11Runtime(os, exe)); }},
-      {"ReadVersionString", "\\JavaVer.txt", 2,
+      {"ReadVersionString",
        [](Os& os, const std::string& exe) { return ReadVersionString(os, exe); }},
   }};
   return probes;
 }
 
-TEST(EveryProbe, RunsTheRuntimeOnceThroughItsOwnCaptureFile) {
+TEST(EveryProbe, StartsTheRuntimeOnceByItsPath) {
   // A branded Java 11: not a Java 8 runtime, update 9, version 0.2.
   const std::array<std::string, 4> expected = {"0", "9", "2", "0.2"};
   for (std::size_t i = 0; i < AllProbes().size(); ++i) {
@@ -55,33 +53,14 @@ TEST(EveryProbe, RunsTheRuntimeOnceThroughItsOwnCaptureFile) {
     SimulatedMachine machine;
     machine.AddRuntime(kJavaExe, sim::Runtime{kBranded11x64});
     EXPECT_EQ(probe.run(machine, kJavaExe), expected[i]);
-    EXPECT_EQ(machine.CommandLines(),
-              (std::vector<std::string>{"cmd.exe /C \"\"" + kJavaExe + "\" -version 2>\"" + kTemp +
-                                        probe.captureFile + "\"\""}));
+    EXPECT_EQ(machine.CommandLines(), (std::vector<std::string>{"\"" + kJavaExe + "\" -version"}));
+    EXPECT_EQ(machine.Children()[0].applicationName, kJavaExe);
     EXPECT_TRUE(machine.StrayCommands().empty());
     ExpectNothingLeftBehind(machine);
   }
 }
 
-TEST(EveryProbe, StopsReadingAfterTheLastLineItNeeds) {
-  // Two notices, then a banner of six lines.
-  const std::string output = kToolOptionsNotice + kJdkOptionsNote + kAdopt11OpenJ9;
-  for (const Probe& probe : AllProbes()) {
-    SCOPED_TRACE(probe.name);
-    SimulatedMachine machine;
-    machine.AddRuntime(kJavaExe, sim::Runtime{output});
-    std::uint64_t lineReads = 0;
-    machine.SetFaultRule([&lineReads](OsCall call, std::uint64_t, const std::string&) {
-      if (call == OsCall::ReadLine) ++lineReads;
-      return false;
-    });
-    probe.run(machine, kJavaExe);
-    EXPECT_EQ(lineReads, 2 + probe.linesNeeded);
-    ExpectNothingLeftBehind(machine);
-  }
-}
-
-TEST(EveryProbe, LeavesNoCaptureFileOnAnyPath) {
+TEST(EveryProbe, LeavesNothingBehindOnAnyPath) {
   struct Path {
     const char* name;
     std::function<void(SimulatedMachine&)> arrange;
@@ -99,13 +78,11 @@ TEST(EveryProbe, LeavesNoCaptureFileOnAnyPath) {
       {"a full banner",
        [](SimulatedMachine& m) { m.AddRuntime(kJavaExe, sim::Runtime{kBranded8u281x64}); },
        {"2", "281", "0", "0.0"}},
-      // Only the interpreter's two-line complaint lands in the capture.
-      {"the runtime does not exist", [](SimulatedMachine&) {}, {"0", "0", "0", "0.0"}},
+      {"the runtime does not exist", [](SimulatedMachine&) {}, {"0", "0", "0", ""}},
       {"the runtime prints nothing",
        [](SimulatedMachine& m) { m.AddRuntime(kJavaExe, sim::Runtime{}); },
        {"0", "0", "0", ""}},
-      {"the capture file cannot be opened", failing(OsCall::OpenTextFile), {"0", "0", "0", ""}},
-      {"reading the capture file fails", failing(OsCall::ReadLine), {"0", "0", "0", ""}},
+      {"the runtime cannot be started", failing(OsCall::CreateProcess), {"0", "0", "0", ""}},
   };
   for (const Path& path : paths) {
     for (std::size_t i = 0; i < AllProbes().size(); ++i) {
@@ -114,7 +91,7 @@ TEST(EveryProbe, LeavesNoCaptureFileOnAnyPath) {
       SimulatedMachine machine;
       path.arrange(machine);
       EXPECT_EQ(probe.run(machine, kJavaExe), path.expected[i]);
-      ASSERT_EQ(machine.Children().size(), 1u);  // the capture file was created
+      ASSERT_EQ(machine.Children().size(), 1u);
       ExpectNothingLeftBehind(machine);
     }
   }

@@ -15,24 +15,19 @@ namespace ravel {
 namespace {
 
 using namespace banners;
-using sim::OsCall;
 using Lines = std::vector<std::string>;
 
 struct Reading {
   Lines lines;
-  std::uint64_t lineReads = 0;  // NextLine calls that reached the file
 };
 
 Reading ReadUpTo(const std::string& output, std::size_t lastLine) {
   sim::SimulatedMachine machine;
   machine.AddRuntime(kJavaExe, sim::Runtime{output});
   Reading reading;
-  machine.SetFaultRule([&reading](OsCall call, std::uint64_t, const std::string&) {
-    if (call == OsCall::ReadLine) ++reading.lineReads;
-    return false;
-  });
-  reading.lines = ReadVersionOutput(machine, kJavaExe, contract::kProbeCaptureFile, lastLine);
+  reading.lines = ReadVersionOutput(machine, kJavaExe, lastLine);
   ExpectNothingLeftBehind(machine);
+  EXPECT_EQ(machine.Children().size(), 1u);
   return reading;
 }
 
@@ -41,16 +36,13 @@ TEST(ReadVersionOutput, NumbersLinesAndReadsNoFurtherThanAsked) {
   EXPECT_EQ(three.lines, (Lines{"openjdk version \"11.0.10\" 2021-01-19\n",
                                 "OpenJDK Runtime Environment AdoptOpenJDK (build 11.0.10+9)\n",
                                 FirstLines(LinesAfter(kAdopt11OpenJ9, 2), 1)}));
-  EXPECT_EQ(three.lineReads, 3u);
 
   const Reading two = ReadUpTo(kAdopt11OpenJ9, 2);
   EXPECT_EQ(two.lines, (Lines{three.lines[0], three.lines[1]}));
-  EXPECT_EQ(two.lineReads, 2u);
 
-  // A shorter output ends the reading: the last read finds the end of the file.
+  // A shorter output ends the reading.
   const Reading short_ = ReadUpTo("only line\n", 3);
   EXPECT_EQ(short_.lines, (Lines{"only line\n"}));
-  EXPECT_EQ(short_.lineReads, 2u);
 }
 
 TEST(ReadVersionOutput, ALongLineThatIsNoNoticeCountsAsSeveral) {
@@ -67,19 +59,18 @@ TEST(ReadVersionOutput, SkipsEveryPieceOfEachLeadingNotice) {
   struct Case {
     const char* name;
     std::string notices;
-    std::uint64_t noticePieces;
   };
   const std::vector<Case> cases = {
-      {"one notice", kToolOptionsNotice, 1},
-      {"a notice and a launcher note", kJavaOptionsNotice + kJdkOptionsNote, 2},
-      {"a notice of three pieces", LongToolOptionsNotice(), 3},
-      {"a notice whose line feed arrives alone", NoticeFillingOnePiece(), 2},
+      {"one notice", kToolOptionsNotice},
+      {"a notice and a launcher note", kJavaOptionsNotice + kJdkOptionsNote},
+      {"a notice of three pieces", LongToolOptionsNotice()},
+      {"a notice whose line feed arrives alone", NoticeFillingOnePiece()},
       {"a long note after a notice",
-       kToolOptionsNotice + "NOTE: Picked up JDK_JAVA_OPTIONS: " + std::string(300, 'o') + "\n", 3},
+       kToolOptionsNotice + "NOTE: Picked up JDK_JAVA_OPTIONS: " + std::string(300, 'o') + "\n"},
       // A zero byte hides the rest of a piece from its text, not its line feed.
-      {"a notice with a zero byte", std::string("Picked up _JAVA_OPTIONS: -Da=\0b\n", 32), 1},
+      {"a notice with a zero byte", std::string("Picked up _JAVA_OPTIONS: -Da=\0b\n", 32)},
       {"a long notice with a zero byte in its first piece",
-       std::string("Picked up _JAVA_OPTIONS: \0", 26) + std::string(300, 'z') + "\n", 2},
+       std::string("Picked up _JAVA_OPTIONS: \0", 26) + std::string(300, 'z') + "\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -87,7 +78,6 @@ TEST(ReadVersionOutput, SkipsEveryPieceOfEachLeadingNotice) {
     EXPECT_EQ(reading.lines,
               (Lines{FirstLines(kBranded11x64, 1), FirstLines(LinesAfter(kBranded11x64, 1), 1),
                      LinesAfter(kBranded11x64, 2)}));
-    EXPECT_EQ(reading.lineReads, c.noticePieces + 3);
   }
 }
 

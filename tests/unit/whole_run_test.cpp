@@ -1,7 +1,7 @@
 // Whole runs of the program on a machine that has something for every source: what changes on
 // the machine is exactly what the check must record, and no OS call that fails, alone or with
-// every other call of its kind, can make the program crash, leak, misuse a handle, leave a
-// capture file behind or write anywhere else.
+// every other call of its kind, can make the program crash, leak, misuse a handle, start a
+// program it does not mean to, or write anywhere else, files included.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -79,7 +79,7 @@ int RunProgram(SimulatedMachine& machine, const RunCase& c) {
 int RegAdds(const SimulatedMachine& machine) {
   int count = 0;
   for (const std::string& line : machine.CommandLines()) {
-    count += line.find(" reg add ") != std::string::npos;
+    count += line.starts_with("reg add ");
   }
   return count;
 }
@@ -119,20 +119,15 @@ TEST_P(WholeRun, ChangesExactlyWhatTheCheckRecords) {
 }
 
 // Checks what must hold whatever failed: exit code 0, nothing thrown, no leak, no use of a
-// handle that is not open, no capture file left except one whose own deletion failed, no more
-// `reg add` children than a run without faults, and changes only where the checks record.
+// handle that is not open, no stray program, no more `reg add` children than a run without
+// faults, and changes only where the checks record: no file anywhere.
 void ExpectSoundUnderFault(const RunCase& c, const sim::SimulatedMachine::FaultRule& rule,
                            int baselineRegAdds, const std::string& trace) {
   SCOPED_TRACE(trace);
   SimulatedMachine machine;
   rich::LayOut(machine);
   const auto before = machine.SnapshotLines();
-  std::vector<std::string> failedDeletes;
-  machine.SetFaultRule([&](OsCall call, std::uint64_t ordinal, const std::string& detail) {
-    const bool fails = rule(call, ordinal, detail);
-    if (fails && call == OsCall::DeleteFile) failedDeletes.push_back(detail);
-    return fails;
-  });
+  machine.SetFaultRule(rule);
   int exitCode = -1;
   EXPECT_NO_THROW(exitCode = RunProgram(machine, c));
   EXPECT_EQ(exitCode, 0);
@@ -141,14 +136,9 @@ void ExpectSoundUnderFault(const RunCase& c, const sim::SimulatedMachine::FaultR
   EXPECT_EQ(machine.InvalidHandleUses(), 0);
   EXPECT_TRUE(machine.StrayCommands().empty());
   EXPECT_LE(RegAdds(machine), baselineRegAdds);
-  for (const std::string& left : machine.FilesUnder(kTemp)) {
-    EXPECT_NE(std::find(failedDeletes.begin(), failedDeletes.end(), left), failedDeletes.end())
-        << "capture file left behind: " << left;
-  }
   const MachineDiff diff = Diff(before, machine.SnapshotLines());
   for (const auto* lines : {&diff.added, &diff.removed}) {
     for (const std::string& line : *lines) {
-      if (line.rfind("file ", 0) == 0) continue;  // capture files, judged above
       EXPECT_TRUE(MayChange(line)) << "changed outside the setup keys and JAVA_HOME: " << line;
     }
   }
