@@ -57,7 +57,10 @@ struct StepWriter {
   }
   void operator()(const ChildStep& s) const {
     StartStep(out, s.ran ? "run" : "held back", OneLine(s.commandLine));
-    Detail(out, "program: " + OneLine(s.program));
+    // A runtime's command line names it already; where and reg come from the system directory.
+    if (!s.commandLine.starts_with("\"" + s.program + "\"")) {
+      Detail(out, "program: " + OneLine(s.program));
+    }
     if (s.purpose != ChildPurpose::VersionOutput) return;
     if (s.lines.empty()) Detail(out, "(no output read)");
     for (std::size_t line = 2; line <= 3; ++line) {

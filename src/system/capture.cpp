@@ -22,6 +22,17 @@ std::string AsTextMode(std::string_view written) {
   return text;
 }
 
+// Windows hands a .bat or .cmd application to the command interpreter behind the caller's back.
+bool NamesAnExe(const std::string& path) {
+  constexpr std::string_view kExe = ".exe";
+  if (path.size() < kExe.size()) return false;
+  for (std::size_t i = 0; i < kExe.size(); ++i) {
+    const char c = path[path.size() - kExe.size() + i];
+    if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != kExe[i]) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 CapturedOutput::CapturedOutput(std::string_view written) : text_(AsTextMode(written)) {}
@@ -43,7 +54,7 @@ bool PieceEndsLine(const TextBuffer& piece) {
 }
 
 bool IsRunnablePath(const std::string& path) {
-  if (!IsAbsolutePath(path)) return false;
+  if (!IsAbsolutePath(path) || !NamesAnExe(path)) return false;
   for (const char c : path) {
     const auto byte = static_cast<unsigned char>(c);
     // A quote would end the quoting of the program's own name on its command line.

@@ -30,8 +30,8 @@ class CapturedOutput {
 };
 
 // Starts javaExe by its path with the command line `"<javaExe>" -version` and captures its
-// standard error. A path that is not absolute, or holds a double quote or a control character,
-// is never started: the capture then has no lines.
+// standard error. A path that is not absolute, does not name an .exe, or holds a double quote
+// or a control character, is never started: the capture then has no lines.
 CapturedOutput CaptureVersionOutput(Os& os, const std::string& javaExe);
 
 // Starts the system directory's where.exe with `where java` and captures its standard output.
@@ -41,7 +41,8 @@ CapturedOutput CaptureJavaListing(Os& os);
 // line, even one behind a zero byte that hides it from the piece's text.
 bool PieceEndsLine(const TextBuffer& piece);
 
-// True when the path may be started: absolute, with no double quote and no control character.
+// True when the path may be started: absolute, naming an .exe (Windows would hand a .bat or
+// .cmd to the command interpreter), with no double quote and no control character.
 bool IsRunnablePath(const std::string& path);
 
 }  // namespace ravel

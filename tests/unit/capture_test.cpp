@@ -78,7 +78,9 @@ TEST(CaptureVersionOutput, PathsThatCouldBeMisreadAreNeverStarted) {
        {std::string("C:\\x\" & calc & \"\\bin\\java.exe"), std::string("C:\\x\n\\bin\\java.exe"),
         std::string("C:\\x\x7F\\bin\\java.exe"), std::string("bin\\java.exe"),
         std::string("\\bin\\java.exe"), std::string("C:bin\\java.exe"), std::string("e"),
-        std::string()}) {
+        std::string("C:\\Users\\setup\\Downloads\\java.bat"),
+        std::string("C:\\Users\\setup\\Downloads\\JAVA.CMD"),
+        std::string("C:\\Users\\setup\\Downloads\\bin\\java.exe.txt"), std::string()}) {
     SCOPED_TRACE(javaExe);
     SimulatedMachine machine;
     PlantInCurrentDirectory(machine);
@@ -197,6 +199,7 @@ TEST(CaptureJavaListing, StartsTheSystemWhereAndListsTheCurrentDirectoryThenPath
   EXPECT_EQ(
       ReadAll(CaptureJavaListing(machine)),
       (std::vector<std::string>{"C:\\Users\\setup\\Downloads\\java.exe\n",
+                                "C:\\Users\\setup\\Downloads\\java.bat\n",
                                 "C:\\Java\\B\\bin\\JAVA.EXE\n", "C:\\Java\\A\\bin\\java.exe\n"}));
   ASSERT_EQ(machine.Children().size(), 1u);
   EXPECT_EQ(machine.Children()[0].applicationName, kSystemWhere);

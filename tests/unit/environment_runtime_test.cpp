@@ -94,8 +94,8 @@ const std::vector<EnvironmentCase> kCases = {
      1,
      2},
     {"directories that hold no java.exe", {"C:\\nothing", "C:\\nothing", {}}, 0, 2},
-    // Stored unexpanded, so the compiler test looks under the literal text; a path with a
-    // percent sign never reaches a command line.
+    // Stored unexpanded, so the compiler test looks under the literal text; a path that is no
+    // full path is never started.
     {"JAVA_HOME with an unexpanded reference", {{}, "%ProgramFiles%\\Java\\jdk11", {}}, 0, 0},
 };
 
@@ -107,7 +107,7 @@ TEST(FindEnvironmentRuntime, DecidesByTheTable) {
     const std::string before = machine.Snapshot();
     EXPECT_EQ(FindEnvironmentRuntime(machine), c.result);
     EXPECT_EQ(static_cast<int>(machine.Children().size()), c.probes);
-    EXPECT_EQ(CountContaining(machine.CommandLines(), "\\Ravelcheck.txt"), c.probes);
+    EXPECT_EQ(CountContaining(machine.CommandLines(), kVersionArgument), c.probes);
     // Reads and probes only: the registry and files are as they were, captures deleted.
     EXPECT_EQ(machine.Snapshot(), before);
     EXPECT_EQ(machine.OpenKeys(), 0u);

@@ -47,9 +47,7 @@ const std::string kJava17 = "C:\\Java\\jdk-17";
 const std::string kLaterBranded = "C:\\Program Files\\Java\\jre1.8.0_291";
 
 std::string JavaExe(const std::string& home) { return home + "\\bin\\java.exe"; }
-std::string ProbeCommand(const std::string& home) {
-  return "cmd.exe /C \"\"" + JavaExe(home) + "\" -version 2>\"" + kTemp + "\\Ravelcheck.txt\"\"";
-}
+std::string ProbeCommand(const std::string& home) { return "\"" + JavaExe(home) + "\" -version"; }
 
 void AddInstall(SimulatedMachine& machine, const std::string& home, const std::string& banner,
                 bool javac) {

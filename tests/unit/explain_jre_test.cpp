@@ -106,9 +106,10 @@ TEST_F(ExplainJre, ReportsEveryChildWithLinesTwoAndThreeAsTheProbesNumberThem) {
   EXPECT_EQ(older.lines[2],
             "OpenJDK 64-Bit Server VM AdoptOpenJDK (build 11.0.8+10, mixed mode)\n");
 
-  // The version probe reads no further than line 2.
-  const ChildStep version = ChildWithCommand(explanation_, VersionCommand(JavaExe(kOpenNewer)));
-  EXPECT_EQ(version.lines.size(), 2u);
+  // Its classification and its version probe each start it, and each is reported.
+  EXPECT_EQ(CountContaining(machine_.CommandLines(), VersionCommand(JavaExe(kOpenNewer))), 2);
+  EXPECT_EQ(listing.program, "C:\\Windows\\System32\\where.exe");
+  EXPECT_EQ(openJ9.program, JavaExe(kOpenJ9));
   // Every child that reached the machine is reported; only the reg add children were held back.
   std::vector<std::string> ran;
   std::vector<std::string> heldBack;
@@ -117,7 +118,7 @@ TEST_F(ExplainJre, ReportsEveryChildWithLinesTwoAndThreeAsTheProbesNumberThem) {
   }
   EXPECT_EQ(ran, machine_.CommandLines());
   EXPECT_EQ(heldBack.size(), 3u);
-  EXPECT_EQ(CountContaining(heldBack, "cmd.exe /C reg add "), 3);
+  EXPECT_EQ(CountContaining(heldBack, "reg add "), 3);
 }
 
 TEST_F(ExplainJre, ReportsClassificationsAndVersionTexts) {
@@ -184,7 +185,7 @@ TEST_F(ExplainJre, ReportsWhatTheProductWouldRecordWithViewTypeAndBytes) {
   ASSERT_EQ(changes.size(), 7u);
   EXPECT_EQ(changes[0].kind, ChangeKind::CreateKey);
   EXPECT_EQ(changes[0].root, RegRoot::CurrentUser);
-  EXPECT_EQ(changes[0].commandLine, "cmd.exe /C reg add HKCU\\SOFTWARE\\Quillmark\\Setup /reg:64");
+  EXPECT_EQ(changes[0].commandLine, "reg add HKCU\\SOFTWARE\\Quillmark\\Setup /reg:64");
   EXPECT_EQ(changes[1].valueName, "Ravelcheck32");
   EXPECT_EQ(changes[1].value, (StoredValue{sim::kRegSz, "1"}));
   EXPECT_EQ(changes[2].valueName, "Ravelcheck64");
@@ -252,6 +253,7 @@ TEST_F(ExplainJre, TextReportNamesSourcesLinesDecisionsAndValues) {
                kBrandedNoCompiler + "\"",
            "read      HKLM\\SOFTWARE\\JavaSoft\\JRE, 32-bit view CurrentVersion: \"11\"",
            "run       " + kListingCommand,
+           "program: C:\\Windows\\System32\\where.exe",
            "line 2: OpenJDK Runtime Environment AdoptOpenJDK (build 11.0.8+10)",
            "line 3: OpenJDK 64-Bit Server VM AdoptOpenJDK (build 11.0.8+10, mixed mode)",
            "probe     Java 11 runtime probe of " + JavaExe(kOpenOlder) +
@@ -262,7 +264,7 @@ TEST_F(ExplainJre, TextReportNamesSourcesLinesDecisionsAndValues) {
            "decision  replaced the location: " + JavaExe(kOpenNewer),
            "the 64-bit location is now \"" + kOpenNewer + "\\jre\"",
            "decision  deferred to the registered home: " + JavaExe(kBranded32),
-           "held back cmd.exe /C reg add HKLM\\SOFTWARE\\Quillmark\\Setup /reg:32",
+           "held back reg add HKLM\\SOFTWARE\\Quillmark\\Setup /reg:32",
            "set       HKCU\\SOFTWARE\\Quillmark\\Setup Ravelcheck64",
            "to REG_SZ, 1 byte: 31 (\"1\")",
            "set       HKLM\\SOFTWARE\\Quillmark\\Setup, 32-bit view JavaLocation",

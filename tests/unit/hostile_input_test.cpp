@@ -3,6 +3,7 @@
 // leaves nothing behind.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@ namespace {
 using sim::RegistryValue;
 using sim::Runtime;
 using sim::SimulatedMachine;
+using sim::WithCrLf;
 
 void RunCheck(SimulatedMachine& machine, const char* type, const char* mode = "mode=no-silent") {
   const char* argv[] = {"ravelcheck.exe", type, mode};
@@ -101,17 +103,31 @@ TEST(HostileRuntimeOutput, EachOutputGivesTheSoundVerdict) {
 
 TEST(HostileListing, OddLinesAreHarmlessAndTheGoodRuntimeStillCounts) {
   SimulatedMachine machine;
+  machine.SetCurrentDirectory("C:\\Users\\setup\\Downloads");
+  for (const char* planted : {"e.bat", "e.exe", "bin\\java.exe", "java.bat"}) {
+    machine.AddRuntime(std::string("C:\\Users\\setup\\Downloads\\") + planted,
+                       Runtime{banners::kAdopt11x86});
+  }
   machine.AddRuntime("C:\\Java\\good\\bin\\java.exe", Runtime{banners::kAdopt11x64});
   machine.AddRuntime("C:\\Java\\100%\\bin\\java.exe", Runtime{banners::kAdopt11x86});
+  // A path of 255 characters and its line feed: two pieces, the second the bare line feed.
+  const std::string deep = "C:\\" + std::string(242, 'x') + "\\bin\\java.exe";
+  machine.AddRuntime(deep, Runtime{banners::kAdopt11x86});
   machine.OverrideWhereOutput(
-      "C:\\" + std::string(300, 'x') + "\\bin\\java.exe\r\n" + "\r\n" +
-      "C:\\nowhere\\bin\\java.exe\r\n" + "C:\\Java\\a\" & calc & \"b\\bin\\java.exe\r\n" +
+      "C:\\" + std::string(300, 'x') + "\\bin\\java.exe\r\n" + "\r\n" + deep + "\r\n" +
+      "C:\\nowhere\\bin\\java.exe\r\n" + "C:\\Java\\a\" & calc & \"b\\bin\\java.exe\r\n" + "e\r\n" +
+      "bin\\java.exe\r\n" + "\\bin\\java.exe\r\n" + "C:\\Users\\setup\\Downloads\\java.bat\r\n" +
       "C:\\Java\\100%\\bin\\java.exe\r\n" + "C:\\Java\\good\\bin\\java.exe\r\n");
   RunCheck(machine, "type=jre");
   EXPECT_EQ(Location(machine, k64), "C:\\Java\\good");
-  EXPECT_EQ(Verdict(machine, "Ravelcheck32"), "0");  // the 100% runtime never ran
-  EXPECT_FALSE(AnyCommandContains(machine, "%"));
-  EXPECT_FALSE(AnyCommandContains(machine, "calc"));
+  // A percent sign means nothing to a program started by its path.
+  EXPECT_EQ(Location(machine, k32), "C:\\Java\\100%");
+  EXPECT_EQ(Verdict(machine, "Ravelcheck32"), "1");
+  for (const sim::ChildRecord& child : machine.Children()) {
+    EXPECT_EQ(child.applicationName.find("Downloads"), std::string::npos) << child.applicationName;
+    EXPECT_EQ(child.applicationName.find(deep), std::string::npos);
+    EXPECT_EQ(child.commandLine.find("calc"), std::string::npos);
+  }
 }
 
 struct RegistryCase {
@@ -161,27 +177,41 @@ TEST(HostileEnvironment, PathEntriesWithBlanksAndAmpersandsWork) {
   EXPECT_EQ(Location(machine, k32), home);
 }
 
-TEST(HostileEnvironment, TempWithBlanksAndAmpersandsWorks) {
-  SimulatedMachine machine;
-  machine.AddDirectory("C:\\Temp Dir & More");
-  machine.SetEnvironment("TEMP", "C:\\Temp Dir & More");
-  machine.AddRuntime("C:\\Java\\good\\bin\\java.exe", Runtime{banners::kAdopt11x64});
-  machine.SetEnvironment("PATH", "C:\\Java\\good\\bin;" + kSystemPath);
-  RunCheck(machine, "type=jre");
-  EXPECT_EQ(Location(machine, k64), "C:\\Java\\good");
-  EXPECT_TRUE(machine.FilesUnder("C:\\Temp Dir & More").empty());
-}
-
-TEST(HostileEnvironment, TempWithAPercentSignRunsOnlyRegAdd) {
-  SimulatedMachine machine;
-  machine.SetEnvironment("TEMP", "C:\\%USERNAME%\\Temp");
-  machine.AddRuntime("C:\\Java\\good\\bin\\java.exe", Runtime{banners::kAdopt11x64});
-  machine.SetEnvironment("PATH", "C:\\Java\\good\\bin;" + kSystemPath);
-  RunCheck(machine, "type=jre");
-  for (const std::string& line : machine.CommandLines()) {
-    EXPECT_NE(line.find(" reg add "), std::string::npos) << line;
+TEST(HostileEnvironment, TempDecidesNothing) {
+  struct Case {
+    const char* name;
+    std::optional<std::string> temp;  // unset when empty
+  };
+  const std::vector<Case> cases = {
+      {"blanks and an ampersand", "C:\\Temp Dir & More"},
+      {"a percent sign", "C:\\%USERNAME%\\Temp"},
+      {"a double quote", "C:\\Te\"mp"},
+      {"longer than 255 characters", "C:\\" + std::string(300, 't')},
+      {"unset", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SimulatedMachine machine;
+    if (c.temp) {
+      machine.SetEnvironment("TEMP", *c.temp);
+    } else {
+      machine.UnsetEnvironment("TEMP");
+    }
+    machine.AddRuntime("C:\\Java\\good\\bin\\java.exe", Runtime{banners::kAdopt11x64});
+    machine.SetEnvironment("PATH", "C:\\Java\\good\\bin;" + kSystemPath);
+    // What a standard user may leave in a shared TEMP under the names captures once had.
+    for (const char* name : {"\\Ravelcheck.txt", "\\JavaVer.txt", "\\AllJavaPath.txt"}) {
+      machine.AddFile(kTemp + name, "C:\\Users\\Public\\evil\\bin\\java.exe\r\n" +
+                                        WithCrLf(banners::kBranded11x64));
+    }
+    const std::string files = machine.Snapshot();
+    const char* argv[] = {"ravelcheck.exe", "type=jre", "mode=no-silent"};
+    ASSERT_EQ(RunRavelcheck(machine, 3, argv), 0);
+    EXPECT_EQ(Location(machine, k64), "C:\\Java\\good");
+    EXPECT_EQ(Verdict(machine, "Ravelcheck32"), "0");
+    EXPECT_EQ(machine.FilesUnder(kTemp).size(), 3u);
+    EXPECT_TRUE(machine.StrayCommands().empty());
   }
-  EXPECT_EQ(Verdict(machine, "Ravelcheck64"), "0");
 }
 
 TEST(HostileEnvironment, RegisteredHomeWithADoubleQuoteIsNeverRun) {
@@ -192,6 +222,37 @@ TEST(HostileEnvironment, RegisteredHomeWithADoubleQuoteIsNeverRun) {
   RunCheck(machine, "type=jre");
   EXPECT_FALSE(AnyCommandContains(machine, "-version"));
   EXPECT_EQ(Verdict(machine, "Ravelcheck32"), "0");
+}
+
+TEST(HostileEnvironment, RegisteredHomesThatAreNoFullPathAreNeverRun) {
+  // Any user may create C:\bin\java.exe, or folders below the current directory.
+  for (const std::string& home :
+       {std::string("C:"), std::string("C:\\"), std::string("C:/"), std::string("Java\\jre"),
+        std::string("\\Java\\jre"), std::string("C:Java")}) {
+    SCOPED_TRACE(home);
+    SimulatedMachine machine;
+    machine.SetCurrentDirectory("C:\\Users\\setup\\Downloads");
+    for (const std::string& planted :
+         {std::string("C:\\bin\\java.exe"),
+          std::string("C:\\Users\\setup\\Downloads\\bin\\java.exe"),
+          std::string("C:\\Java\\jre\\bin\\java.exe"),
+          std::string("C:\\Users\\setup\\Downloads\\Java\\jre\\bin\\java.exe"),
+          std::string("C:\\Users\\setup\\Downloads\\Java\\bin\\java.exe")}) {
+      machine.AddRuntime(planted, Runtime{banners::kBranded11x64});
+    }
+    machine.SetString(kHklm, k64, kEnvironmentKey, "JRE_HOME", home);
+    machine.SetString(kHklm, k64, "SOFTWARE\\JavaSoft\\JRE", "CurrentVersion", "11");
+    machine.SetString(kHklm, k64, "SOFTWARE\\JavaSoft\\JRE\\11", "JavaHome", home);
+    machine.SetString(kHklm, k64, "SOFTWARE\\JavaSoft\\Java Development Kit", "CurrentVersion",
+                      "1.8");
+    machine.SetString(kHklm, k64, "SOFTWARE\\JavaSoft\\Java Development Kit\\1.8", "JavaHome",
+                      home);
+    RunCheck(machine, "type=jre");
+    RunCheck(machine, "type=java");
+    EXPECT_FALSE(AnyCommandContains(machine, "-version"));
+    EXPECT_EQ(Verdict(machine, "Ravelcheck64"), "0");
+    EXPECT_EQ(Verdict(machine, "QKJDKPrecheck"), "0");
+  }
 }
 
 }  // namespace

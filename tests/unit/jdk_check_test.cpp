@@ -93,31 +93,21 @@ void Build(SimulatedMachine& machine, const MachineLayout& layout) {
   machine.SetValue(kHklm, k64, kEnvironmentKey, "JAVA_HOME", kPreviousJavaHome);
 }
 
-// The children of a run in short: "where", "probe <java.exe>" (Java 8 probe), "level <java.exe>"
-// (update-level probe); any other command line as it stands.
+// The children of a run in short: "where", "run <java.exe>" for a runtime started with
+// -version by any of its probes; any other command line as it stands.
 std::vector<std::string> Trace(const SimulatedMachine& machine) {
-  const std::string versionStart = "cmd.exe /C \"\"";
-  const std::string versionMiddle = "\" -version 2>\"" + kTemp;
   std::vector<std::string> trace;
-  for (const std::string& line : machine.CommandLines()) {
-    if (line == "cmd.exe /C where java>\"" + kTemp + "\\AllJavaPath.txt\"") {
+  for (const sim::ChildRecord& child : machine.Children()) {
+    if (child.applicationName == "C:\\Windows\\System32\\where.exe" &&
+        child.commandLine == "where java") {
       trace.push_back("where");
       continue;
     }
-    const auto middle = line.find(versionMiddle);
-    if (line.rfind(versionStart, 0) == 0 && middle != std::string::npos) {
-      const std::string javaExe = line.substr(versionStart.size(), middle - versionStart.size());
-      const std::string file = line.substr(middle + versionMiddle.size());
-      if (file == "\\Ravelcheck.txt\"\"") {
-        trace.push_back("probe " + javaExe);
-        continue;
-      }
-      if (file == "\\JavaVer.txt\"\"") {
-        trace.push_back("level " + javaExe);
-        continue;
-      }
+    if (child.commandLine == "\"" + child.applicationName + "\" -version") {
+      trace.push_back("run " + child.applicationName);
+      continue;
     }
-    trace.push_back(line);
+    trace.push_back(child.commandLine);
   }
   return trace;
 }
@@ -180,7 +170,7 @@ void RunCase(const Case& c, CheckMode mode = CheckMode::NoSilent) {
   std::vector<std::string> trace = Trace(machine);
   // The per-user key does not exist yet on these machines: one reg add creates it.
   ASSERT_FALSE(trace.empty());
-  EXPECT_EQ(trace.back(), "cmd.exe /C reg add HKCU\\SOFTWARE\\Quillmark\\Setup /reg:64");
+  EXPECT_EQ(trace.back(), "reg add HKCU\\SOFTWARE\\Quillmark\\Setup /reg:64");
   trace.pop_back();
   EXPECT_EQ(trace, c.trace);
   EXPECT_EQ(KitKeyViews(machine), c.kitKeyViews);
@@ -209,37 +199,37 @@ TEST(RunJdkCheck, EachKindOnTheSearchPathLeadsToItsOwnAction) {
        machineWith(kOtherOpenBanner),
        "1",
        SetTo("C:\\Kit32"),
-       {"where", "probe C:\\Rt\\bin\\java.exe", "probe C:\\Kit32\\bin\\java.exe"},
+       {"where", "run C:\\Rt\\bin\\java.exe", "run C:\\Kit32\\bin\\java.exe"},
        {64, 32}},
       {"Branded32: cross-check in the 32-bit view",
        machineWith(BrandedBanner(281, 32)),
        "1",
        SetTo("C:\\Kit32"),
-       {"where", "probe C:\\Rt\\bin\\java.exe", "probe C:\\Kit32\\bin\\java.exe"},
+       {"where", "run C:\\Rt\\bin\\java.exe", "run C:\\Kit32\\bin\\java.exe"},
        {32}},
       {"Branded64: cross-check in the 64-bit view, no compiler test there",
        machineWith(BrandedBanner(281)),
        "1",
        kRemoved,
-       {"where", "probe C:\\Rt\\bin\\java.exe", "probe C:\\Kit64\\bin\\java.exe"},
+       {"where", "run C:\\Rt\\bin\\java.exe", "run C:\\Kit64\\bin\\java.exe"},
        {64}},
       {"OpenBuild32: kit test and update level",
        machineWith(AdoptBanner(282, 32)),
        "1",
        SetTo("C:\\Rt"),
-       {"where", "probe C:\\Rt\\bin\\java.exe", "level C:\\Rt\\bin\\java.exe"},
+       {"where", "run C:\\Rt\\bin\\java.exe", "run C:\\Rt\\bin\\java.exe"},
        {}},
       {"OpenBuild64: kit test and update level",
        machineWith(AdoptBanner(282)),
        "1",
        SetTo("C:\\Rt"),
-       {"where", "probe C:\\Rt\\bin\\java.exe", "level C:\\Rt\\bin\\java.exe"},
+       {"where", "run C:\\Rt\\bin\\java.exe", "run C:\\Rt\\bin\\java.exe"},
        {}},
       {"OpenBuild64 without javac beside it: ignored, the fallbacks decide",
        machineWith(AdoptBanner(282), false),
        "1",
        SetTo("C:\\Kit32"),
-       {"where", "probe C:\\Rt\\bin\\java.exe", "probe C:\\Kit32\\bin\\java.exe"},
+       {"where", "run C:\\Rt\\bin\\java.exe", "run C:\\Kit32\\bin\\java.exe"},
        {64, 32}},
   };
   for (const Case& c : cases) RunCase(c);
@@ -250,9 +240,9 @@ TEST(RunJdkCheck, OpenKitsOnThePathCompeteByUpdateLevel) {
     return MachineLayout{
         {OnPath("C:\\A", AdoptBanner(first)), OnPath("C:\\B", AdoptBanner(second))}, {}};
   };
-  const std::vector<std::string> trace = {
-      "where", "probe C:\\A\\bin\\java.exe", "level C:\\A\\bin\\java.exe",
-      "probe C:\\B\\bin\\java.exe", "level C:\\B\\bin\\java.exe"};
+  const std::vector<std::string> trace = {"where", "run C:\\A\\bin\\java.exe",
+                                          "run C:\\A\\bin\\java.exe", "run C:\\B\\bin\\java.exe",
+                                          "run C:\\B\\bin\\java.exe"};
   const std::vector<Case> cases = {
       {"higher level listed second wins", twoKits(282, 292), "1", SetTo("C:\\B"), trace, {}},
       {"higher level listed first wins", twoKits(292, 282), "1", SetTo("C:\\A"), trace, {}},
@@ -271,15 +261,15 @@ TEST(RunJdkCheck, OpenKitOnThePathBeatsABrandedRuntimeInEitherOrder) {
        MachineLayout{{jre, adopt, kit}, registered},
        "1",
        SetTo("C:\\Adopt"),
-       {"where", "probe C:\\Jre\\bin\\java.exe", "probe C:\\Kit64\\bin\\java.exe",
-        "probe C:\\Adopt\\bin\\java.exe", "level C:\\Adopt\\bin\\java.exe"},
+       {"where", "run C:\\Jre\\bin\\java.exe", "run C:\\Kit64\\bin\\java.exe",
+        "run C:\\Adopt\\bin\\java.exe", "run C:\\Adopt\\bin\\java.exe"},
        {64}},
       {"open kit first: the branded line is ignored once the verdict is 1",
        MachineLayout{{adopt, jre, kit}, registered},
        "1",
        SetTo("C:\\Adopt"),
-       {"where", "probe C:\\Adopt\\bin\\java.exe", "level C:\\Adopt\\bin\\java.exe",
-        "probe C:\\Jre\\bin\\java.exe"},
+       {"where", "run C:\\Adopt\\bin\\java.exe", "run C:\\Adopt\\bin\\java.exe",
+        "run C:\\Jre\\bin\\java.exe"},
        {}},
   };
   for (const Case& c : cases) RunCase(c);
@@ -292,27 +282,27 @@ TEST(RunJdkCheck, BrandedRuntimeDefersToTheKitRegisteredForItsBitness) {
        MachineLayout{{jre, OffPath("C:\\Kit", BrandedBanner(281))}, {{k64, "C:\\Kit"}}},
        "1",
        SetTo("C:\\Kit"),
-       {"where", "probe C:\\Jre\\bin\\java.exe", "probe C:\\Kit\\bin\\java.exe"},
+       {"where", "run C:\\Jre\\bin\\java.exe", "run C:\\Kit\\bin\\java.exe"},
        {64}},
       {"registered kit without javac: found, JAVA_HOME removed",
        MachineLayout{{jre, OffPath("C:\\Kit", BrandedBanner(281), false)}, {{k64, "C:\\Kit"}}},
        "1",
        kRemoved,
-       {"where", "probe C:\\Jre\\bin\\java.exe", "probe C:\\Kit\\bin\\java.exe"},
+       {"where", "run C:\\Jre\\bin\\java.exe", "run C:\\Kit\\bin\\java.exe"},
        {64}},
       {"no kit registered: nothing probed beyond the runtime",
        MachineLayout{{jre}, {}},
        "0",
        kUntouched,
-       {"where", "probe C:\\Jre\\bin\\java.exe"},
+       {"where", "run C:\\Jre\\bin\\java.exe"},
        {64, 64, 32}},
       {"registered kit of the other bitness: rejected here, re-tested by the 32-bit fallback",
        MachineLayout{{jre, OffPath("C:\\Kit", BrandedBanner(281, 32))}, {{k64, "C:\\Kit"}}},
        "1",
        SetTo("C:\\Kit"),
        // cross-check (64-bit expected), 64-bit fallback (same), 32-bit fallback (accepted)
-       {"where", "probe C:\\Jre\\bin\\java.exe", "probe C:\\Kit\\bin\\java.exe",
-        "probe C:\\Kit\\bin\\java.exe", "probe C:\\Kit\\bin\\java.exe"},
+       {"where", "run C:\\Jre\\bin\\java.exe", "run C:\\Kit\\bin\\java.exe",
+        "run C:\\Kit\\bin\\java.exe", "run C:\\Kit\\bin\\java.exe"},
        {64, 64, 32}},
       {"rejected kit is forgotten: the 64-bit fallback, with nothing registered, does not re-test "
        "it",
@@ -322,14 +312,14 @@ TEST(RunJdkCheck, BrandedRuntimeDefersToTheKitRegisteredForItsBitness) {
        "0",
        kUntouched,
        // cross-check (32-bit expected), 32-bit fallback (same); the 64-bit fallback probes nothing
-       {"where", "probe C:\\Jre32\\bin\\java.exe", "probe C:\\Kit\\bin\\java.exe",
-        "probe C:\\Kit\\bin\\java.exe"},
+       {"where", "run C:\\Jre32\\bin\\java.exe", "run C:\\Kit\\bin\\java.exe",
+        "run C:\\Kit\\bin\\java.exe"},
        {32, 64, 32}},
       {"registered kit with an empty JavaHome is not probed",
        MachineLayout{{jre}, {{k64, ""}}},
        "0",
        kUntouched,
-       {"where", "probe C:\\Jre\\bin\\java.exe"},
+       {"where", "run C:\\Jre\\bin\\java.exe"},
        {64, 64, 32}},
   };
   for (const Case& c : cases) RunCase(c);
@@ -344,7 +334,7 @@ TEST(RunJdkCheck, EmptyKitDirectoryNeverRunsJavaAtTheRootOfTheCurrentDrive) {
            layout,
            "0",
            kUntouched,
-           {"where", "probe C:\\Jre\\bin\\java.exe"},
+           {"where", "run C:\\Jre\\bin\\java.exe"},
            {64, 64, 32}});
 }
 
@@ -358,27 +348,27 @@ TEST(RunJdkCheck, FallbacksTakeOnlyBrandedKitsAnd64BitBefore32Bit) {
        MachineLayout{{kit64, kit32}, {{k64, "C:\\Kit64"}, {k32, "C:\\Kit32"}}},
        "1",
        SetTo("C:\\Kit64"),
-       {"where", "probe C:\\Kit64\\bin\\java.exe"},
+       {"where", "run C:\\Kit64\\bin\\java.exe"},
        {64}},
       {"64-bit kit without javac is not probed; the 32-bit kit is taken",
        MachineLayout{{OffPath("C:\\Kit64", BrandedBanner(281), false), kit32},
                      {{k64, "C:\\Kit64"}, {k32, "C:\\Kit32"}}},
        "1",
        SetTo("C:\\Kit32"),
-       {"where", "probe C:\\Kit32\\bin\\java.exe"},
+       {"where", "run C:\\Kit32\\bin\\java.exe"},
        {64, 32}},
       {"32-bit pass re-tests the directory the 64-bit pass left",
        MachineLayout{{kit32}, {{k64, "C:\\Kit32"}}},
        "1",
        SetTo("C:\\Kit32"),
-       {"where", "probe C:\\Kit32\\bin\\java.exe", "probe C:\\Kit32\\bin\\java.exe"},
+       {"where", "run C:\\Kit32\\bin\\java.exe", "run C:\\Kit32\\bin\\java.exe"},
        {64, 32}},
       {"32-bit view's own kit replaces what the 64-bit pass left",
        MachineLayout{{OffPath("C:\\Open64", AdoptBanner(282)), kit32},
                      {{k64, "C:\\Open64"}, {k32, "C:\\Kit32"}}},
        "1",
        SetTo("C:\\Kit32"),
-       {"where", "probe C:\\Open64\\bin\\java.exe", "probe C:\\Kit32\\bin\\java.exe"},
+       {"where", "run C:\\Open64\\bin\\java.exe", "run C:\\Kit32\\bin\\java.exe"},
        {64, 32}},
       {"open kits are never taken from the registry",
        MachineLayout{
@@ -386,19 +376,19 @@ TEST(RunJdkCheck, FallbacksTakeOnlyBrandedKitsAnd64BitBefore32Bit) {
            {{k64, "C:\\Open64"}, {k32, "C:\\Open32"}}},
        "0",
        kUntouched,
-       {"where", "probe C:\\Open64\\bin\\java.exe", "probe C:\\Open32\\bin\\java.exe"},
+       {"where", "run C:\\Open64\\bin\\java.exe", "run C:\\Open32\\bin\\java.exe"},
        {64, 32}},
       {"update 180 is rejected",
        MachineLayout{{OffPath("C:\\Kit64", BrandedBanner(180))}, {{k64, "C:\\Kit64"}}},
        "0",
        kUntouched,
-       {"where", "probe C:\\Kit64\\bin\\java.exe", "probe C:\\Kit64\\bin\\java.exe"},
+       {"where", "run C:\\Kit64\\bin\\java.exe", "run C:\\Kit64\\bin\\java.exe"},
        {64, 32}},
       {"update 181 is accepted",
        MachineLayout{{OffPath("C:\\Kit64", BrandedBanner(181))}, {{k64, "C:\\Kit64"}}},
        "1",
        SetTo("C:\\Kit64"),
-       {"where", "probe C:\\Kit64\\bin\\java.exe"},
+       {"where", "run C:\\Kit64\\bin\\java.exe"},
        {64}},
       {"nothing anywhere", MachineLayout{}, "0", kUntouched, {"where"}, {64, 32}},
   };
@@ -411,13 +401,13 @@ TEST(RunJdkCheck, OpenKitOnThePathNeedsUpdate181) {
        MachineLayout{{OnPath("C:\\A", AdoptBanner(180))}, {}},
        "0",
        kUntouched,
-       {"where", "probe C:\\A\\bin\\java.exe"},
+       {"where", "run C:\\A\\bin\\java.exe"},
        {64, 32}},
       {"update 181",
        MachineLayout{{OnPath("C:\\A", AdoptBanner(181))}, {}},
        "1",
        SetTo("C:\\A"),
-       {"where", "probe C:\\A\\bin\\java.exe", "level C:\\A\\bin\\java.exe"},
+       {"where", "run C:\\A\\bin\\java.exe", "run C:\\A\\bin\\java.exe"},
        {}},
   };
   for (const Case& c : cases) RunCase(c);
@@ -433,13 +423,13 @@ TEST(RunJdkCheck, KitSuffixIsMatchedExactly) {
        MachineLayout{{upper}, {}},
        "0",
        kUntouched,
-       {"where", "probe C:\\A\\BIN\\java.exe"},
+       {"where", "run C:\\A\\BIN\\java.exe"},
        {64, 32}},
       {"\\bin\\ qualifies",
        MachineLayout{{OnPath("C:\\A", AdoptBanner(282))}, {}},
        "1",
        SetTo("C:\\A"),
-       {"where", "probe C:\\A\\bin\\java.exe", "level C:\\A\\bin\\java.exe"},
+       {"where", "run C:\\A\\bin\\java.exe", "run C:\\A\\bin\\java.exe"},
        {}},
       // Every occurrence is removed for the compiler test, but the directory kept is the path
       // without its last 13 characters, which holds no compiler: found, JAVA_HOME removed.
@@ -449,8 +439,8 @@ TEST(RunJdkCheck, KitSuffixIsMatchedExactly) {
                      {"C:\\X\\bin\\javac.exe"}},
        "1",
        kRemoved,
-       {"where", "probe C:\\X\\bin\\java.exe\\bin\\java.exe",
-        "level C:\\X\\bin\\java.exe\\bin\\java.exe"},
+       {"where", "run C:\\X\\bin\\java.exe\\bin\\java.exe",
+        "run C:\\X\\bin\\java.exe\\bin\\java.exe"},
        {}},
   };
   for (const Case& c : cases) RunCase(c);
@@ -463,8 +453,8 @@ TEST(RunJdkCheck, SilentModeRecordsNothingPerUserButStillSetsJavaHome) {
   Build(machine, MachineLayout{{OnPath("C:\\Adopt", AdoptBanner(282))}, {}});
   RunJdkCheck(machine, CheckMode::Silent);
   EXPECT_FALSE(machine.KeyExists(kHkcu, k64, kSetupKey));
-  EXPECT_EQ(Trace(machine), (std::vector<std::string>{"where", "probe C:\\Adopt\\bin\\java.exe",
-                                                      "level C:\\Adopt\\bin\\java.exe"}));
+  EXPECT_EQ(Trace(machine), (std::vector<std::string>{"where", "run C:\\Adopt\\bin\\java.exe",
+                                                      "run C:\\Adopt\\bin\\java.exe"}));
   EXPECT_EQ(machine.Value(kHklm, k64, kEnvironmentKey, "JAVA_HOME"),
             RegistryValue::String("C:\\Adopt"));
   // No machine-wide setup value in either view.
@@ -478,7 +468,7 @@ TEST(RunJdkCheck, VerdictIsOneByteIntoAnExistingKeyAndZeroLeavesEverythingElseAs
   machine.SetString(kHkcu, k64, kSetupKey, "QKJDKPrecheck", "1");
   const std::string before = machine.Snapshot();
   RunJdkCheck(machine, CheckMode::NoSilent);
-  EXPECT_EQ(Trace(machine), (std::vector<std::string>{"where", "probe C:\\Jre\\bin\\java.exe"}));
+  EXPECT_EQ(Trace(machine), (std::vector<std::string>{"where", "run C:\\Jre\\bin\\java.exe"}));
   const auto verdict = machine.Value(kHkcu, k64, kSetupKey, "QKJDKPrecheck");
   EXPECT_EQ(verdict, Verdict("0"));
   // Put the old verdict back: nothing else may differ, JAVA_HOME included.
@@ -486,19 +476,19 @@ TEST(RunJdkCheck, VerdictIsOneByteIntoAnExistingKeyAndZeroLeavesEverythingElseAs
   EXPECT_EQ(machine.Snapshot(), before);
 }
 
-TEST(RunJdkCheck, UnreadableListingStillDeletesItAndFallsBack) {
+TEST(RunJdkCheck, ListingThatCannotBeTakenFallsBack) {
   SimulatedMachine machine;
   Build(machine, MachineLayout{{OnPath("C:\\Adopt", AdoptBanner(282)),
                                 OffPath("C:\\Kit", BrandedBanner(281))},
                                {{k64, "C:\\Kit"}}});
   machine.SetFaultRule([](OsCall call, std::uint64_t, const std::string& detail) {
-    return call == OsCall::OpenTextFile && detail.find("AllJavaPath") != std::string::npos;
+    return call == OsCall::CreateProcess && detail == "where java";
   });
   RunJdkCheck(machine, CheckMode::Silent);
-  EXPECT_EQ(Trace(machine), (std::vector<std::string>{"where", "probe C:\\Kit\\bin\\java.exe"}));
+  EXPECT_EQ(Trace(machine), (std::vector<std::string>{"where", "run C:\\Kit\\bin\\java.exe"}));
+  EXPECT_FALSE(machine.Children()[0].created);
   EXPECT_EQ(machine.Value(kHklm, k64, kEnvironmentKey, "JAVA_HOME"),
             RegistryValue::String("C:\\Kit"));
-  EXPECT_TRUE(machine.FilesUnder(kTemp).empty());
 }
 
 TEST(RunJdkCheck, OneRepresentativeRunStartsExactlyTheseChildrenAndOpensExactlyTheseKeys) {
@@ -511,24 +501,24 @@ TEST(RunJdkCheck, OneRepresentativeRunStartsExactlyTheseChildrenAndOpensExactlyT
             {{k64, "C:\\Program Files\\Java\\jdk1.8.0_281", "1.8"}}});
   RunJdkCheck(machine, CheckMode::NoSilent);
 
-  const std::string probe = "\" -version 2>\"" + kTemp + "\\Ravelcheck.txt\"\"";
-  const std::string level = "\" -version 2>\"" + kTemp + "\\JavaVer.txt\"\"";
-  EXPECT_EQ(
-      machine.CommandLines(),
-      (std::vector<std::string>{
-          "cmd.exe /C where java>\"" + kTemp + "\\AllJavaPath.txt\"",
-          "cmd.exe /C \"\"C:\\Program Files\\Java\\jre1.8.0_281\\bin\\java.exe" + probe,
-          "cmd.exe /C \"\"C:\\Program Files\\Java\\jdk1.8.0_281\\bin\\java.exe" + probe,
-          "cmd.exe /C \"\"C:\\Program Files\\AdoptOpenJDK\\jdk-8.0.282.8-hotspot\\bin\\java.exe" +
-              probe,
-          "cmd.exe /C \"\"C:\\Program Files\\AdoptOpenJDK\\jdk-8.0.282.8-hotspot\\bin\\java.exe" +
-              level,
-          "cmd.exe /C reg add HKCU\\SOFTWARE\\Quillmark\\Setup /reg:64",
-      }));
+  const std::string jre = "C:\\Program Files\\Java\\jre1.8.0_281\\bin\\java.exe";
+  const std::string kit = "C:\\Program Files\\Java\\jdk1.8.0_281\\bin\\java.exe";
+  const std::string adopt = "C:\\Program Files\\AdoptOpenJDK\\jdk-8.0.282.8-hotspot\\bin\\java.exe";
+  const std::string system = "C:\\Windows\\System32\\";
+  const std::vector<std::pair<std::string, std::string>> expected = {
+      {system + "where.exe", "where java"},
+      {jre, "\"" + jre + "\" -version"},
+      {kit, "\"" + kit + "\" -version"},
+      {adopt, "\"" + adopt + "\" -version"},  // the Java 8 probe
+      {adopt, "\"" + adopt + "\" -version"},  // its update level
+      {system + "reg.exe", "reg add HKCU\\SOFTWARE\\Quillmark\\Setup /reg:64"},
+  };
+  std::vector<std::pair<std::string, std::string>> started;
   for (const sim::ChildRecord& child : machine.Children()) {
-    EXPECT_EQ(child.applicationName, "C:\\Windows\\System32\\cmd.exe");
+    started.emplace_back(child.applicationName, child.commandLine);
     EXPECT_EQ(child.creationFlags, 0x08000020u);
   }
+  EXPECT_EQ(started, expected);
   EXPECT_EQ(machine.KeyOpens(), (std::vector<sim::KeyOpenRecord>{
                                     {kHklm, kKitKey, 0x0101},
                                     {kHklm, kKitKey + "\\1.8", 0x0101},
@@ -539,7 +529,6 @@ TEST(RunJdkCheck, OneRepresentativeRunStartsExactlyTheseChildrenAndOpensExactlyT
   EXPECT_EQ(machine.Value(kHkcu, k64, kSetupKey, "QKJDKPrecheck"), Verdict("1"));
   EXPECT_EQ(machine.Value(kHklm, k64, kEnvironmentKey, "JAVA_HOME"),
             RegistryValue::String("C:\\Program Files\\AdoptOpenJDK\\jdk-8.0.282.8-hotspot"));
-  EXPECT_TRUE(machine.FilesUnder(kTemp).empty());
 }
 
 }  // namespace

@@ -12,9 +12,9 @@ using namespace jre_fixtures;
 using sim::RegistryValue;
 using sim::SimulatedMachine;
 
-const std::string kRegAddUser = "cmd.exe /C reg add HKCU\\SOFTWARE\\Quillmark\\Setup /reg:64";
-const std::string kRegAdd64 = "cmd.exe /C reg add HKLM\\SOFTWARE\\Quillmark\\Setup /reg:64";
-const std::string kRegAdd32 = "cmd.exe /C reg add HKLM\\SOFTWARE\\Quillmark\\Setup /reg:32";
+const std::string kRegAddUser = "reg add HKCU\\SOFTWARE\\Quillmark\\Setup /reg:64";
+const std::string kRegAdd64 = "reg add HKLM\\SOFTWARE\\Quillmark\\Setup /reg:64";
+const std::string kRegAdd32 = "reg add HKLM\\SOFTWARE\\Quillmark\\Setup /reg:32";
 
 // "\bin\java.exe" at the root of the current drive: a folder any user may create. A Java 11
 // runtime planted there would be found if the check ever probed an empty location.

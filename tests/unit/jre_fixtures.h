@@ -114,15 +114,16 @@ inline void Build(sim::SimulatedMachine& machine, const MachineLayout& layout) {
   }
 }
 
-// The command lines of the children, by kind.
-inline std::string ClassifyCommand(const std::string& javaExe) {
-  return "cmd.exe /C \"\"" + javaExe + "\" -version 2>\"" + kTemp + "\\Ravelcheck.txt\"\"";
+// The command lines of the children, by kind. A runtime is started the same way whichever of
+// its probes asks.
+inline std::string RuntimeCommand(const std::string& javaExe) {
+  return "\"" + javaExe + "\" -version";
 }
-inline std::string VersionCommand(const std::string& javaExe) {
-  return "cmd.exe /C \"\"" + javaExe + "\" -version 2>\"" + kTemp + "\\JavaVer.txt\"\"";
-}
-inline const std::string kListingCommand =
-    "cmd.exe /C where java>\"" + kTemp + "\\AllJavaPath.txt\"";
+inline std::string ClassifyCommand(const std::string& javaExe) { return RuntimeCommand(javaExe); }
+inline std::string VersionCommand(const std::string& javaExe) { return RuntimeCommand(javaExe); }
+inline const std::string kListingCommand = "where java";
+// What every runtime's command line ends with.
+inline const std::string kVersionArgument = "\" -version";
 
 inline int CountContaining(const std::vector<std::string>& lines, const std::string& fragment) {
   int count = 0;

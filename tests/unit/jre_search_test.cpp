@@ -272,8 +272,7 @@ TEST(SearchJreCandidates, WeighsListedEntriesByTheTable) {
     EXPECT_EQ(TextOf(state.location32), e.location32);
     EXPECT_EQ(state.bestVersion, e.best);
     const std::vector<std::string> commands = machine.CommandLines();
-    EXPECT_EQ(CountContaining(commands, "\\Ravelcheck.txt"), e.classifyProbes);
-    EXPECT_EQ(CountContaining(commands, "\\JavaVer.txt"), e.versionProbes);
+    EXPECT_EQ(CountContaining(commands, kVersionArgument), e.classifyProbes + e.versionProbes);
     EXPECT_EQ(CountContaining(commands, "where java"), 1);
     EXPECT_EQ(machine.Children().size(),
               static_cast<std::size_t>(e.classifyProbes + e.versionProbes + 1));
@@ -292,57 +291,28 @@ TEST(SearchJreCandidates, BestVersionsAreKeptPerKind) {
   EXPECT_EQ(TextOf(state.location32), "");
 }
 
-TEST(SearchJreCandidates, ListingStaysOpenWhileItsEntriesAreProbed) {
-  SimulatedMachine machine;
-  Build(machine,
-        {kJreHome, {}, {Java{kJreHome, Open64()}, Listed(kA, Open64()), Listed(kB, Branded32())}});
-  const std::string listing = kTemp + "\\AllJavaPath.txt";
-  // Seen at the start of every child: whether the listing file exists and how many streams are
-  // open (the listing's, while it is held).
-  std::vector<std::pair<bool, std::size_t>> seen;
-  machine.SetFaultRule([&](sim::OsCall call, std::uint64_t, const std::string&) {
-    if (call == sim::OsCall::CreateProcess) {
-      seen.emplace_back(machine.FileExistsAt(listing), machine.OpenStreams());
-    }
-    return false;
-  });
-  SearchJreCandidates(machine);
-  const std::vector<std::pair<bool, std::size_t>> expected = {
-      {false, 0},  // JRE_HOME classified by FindEnvironmentRuntime
-      {false, 0},  // where java
-      {true, 1},   // JRE_HOME classified again as the environment runtime
-      {true, 1},   // its version
-      {true, 1},   // listed open 64
-      {true, 1},   // its version
-      {true, 1},   // listed branded 32
-      {true, 1},   // its version (nothing registered)
-  };
-  EXPECT_EQ(seen, expected);
-  EXPECT_FALSE(machine.FileExistsAt(listing));
-}
-
-TEST(SearchJreCandidates, UnreadableListingYieldsNoEntriesAndIsStillDeleted) {
+TEST(SearchJreCandidates, ListingThatCannotBeTakenYieldsNoEntries) {
   SimulatedMachine machine;
   Build(machine, {{}, {}, {Listed(kA, Open64())}});
-  const std::string listing = kTemp + "\\AllJavaPath.txt";
   machine.SetFaultRule([](sim::OsCall call, std::uint64_t, const std::string& detail) {
-    return call == sim::OsCall::OpenTextFile && detail.find("AllJavaPath") != std::string::npos;
+    return call == sim::OsCall::CreateProcess && detail == "where java";
   });
   const JreSearchState state = SearchJreCandidates(machine);
   EXPECT_FALSE(state.verdict64);
   EXPECT_EQ(machine.CommandLines(), std::vector<std::string>{kListingCommand});
-  EXPECT_FALSE(machine.FileExistsAt(listing));
 }
 
-TEST(SearchJreCandidates, OverlongListingLineArrivesInPiecesEachProbedOnce) {
+TEST(SearchJreCandidates, OverlongListingLineIsPassedOverWhole) {
   SimulatedMachine machine;
   const std::string deep = "C:\\" + std::string(250, 'd');
-  Build(machine, {{}, {}, {Listed(deep, Open64())}});
+  Build(machine, {{}, {}, {Listed(deep, Open64()), Listed(kA, Open32())}});
   const JreSearchState state = SearchJreCandidates(machine);
   EXPECT_FALSE(state.verdict64);
-  // 266 characters and a line feed: a first piece of 255, then the rest.
-  EXPECT_EQ(CountContaining(machine.CommandLines(), "\\Ravelcheck.txt"), 2);
-  EXPECT_EQ(CountContaining(machine.CommandLines(), "\\JavaVer.txt"), 0);
+  EXPECT_TRUE(state.verdict32);
+  // 266 characters and a line feed: none of its pieces is started; the next line still counts.
+  EXPECT_EQ(machine.CommandLines(),
+            (std::vector<std::string>{kListingCommand, ClassifyCommand(kA + "\\bin\\java.exe"),
+                                      VersionCommand(kA + "\\bin\\java.exe")}));
 }
 
 TEST(ListedPath, DropsOnlyAFinalLineFeed) {

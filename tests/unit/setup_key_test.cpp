@@ -22,11 +22,11 @@ struct TargetCase {
 
 const std::vector<TargetCase> kTargets = {
     {SetupKeyTarget::PerUser, RegRoot::CurrentUser, RegistryView::View64, 0xF003F,
-     "cmd.exe /C reg add HKCU\\SOFTWARE\\Quillmark\\Setup /reg:64"},
+     "reg add HKCU\\SOFTWARE\\Quillmark\\Setup /reg:64"},
     {SetupKeyTarget::Machine64, RegRoot::LocalMachine, RegistryView::View64, 0xF013F,
-     "cmd.exe /C reg add HKLM\\SOFTWARE\\Quillmark\\Setup /reg:64"},
+     "reg add HKLM\\SOFTWARE\\Quillmark\\Setup /reg:64"},
     {SetupKeyTarget::Machine32, RegRoot::LocalMachine, RegistryView::View32, 0xF023F,
-     "cmd.exe /C reg add HKLM\\SOFTWARE\\Quillmark\\Setup /reg:32"},
+     "reg add HKLM\\SOFTWARE\\Quillmark\\Setup /reg:32"},
 };
 
 TEST(RecordSetupValues, MissingKeyIsCreatedOnceInItsViewThenWritten) {

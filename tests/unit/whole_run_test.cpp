@@ -150,7 +150,7 @@ TEST_P(WholeRun, EachCallFailingInTurnIsHandledSoundly) {
   rich::LayOut(baseline);
   RunProgram(baseline, c);
   const std::uint64_t calls = baseline.CallCount();
-  ASSERT_GT(calls, 50u);
+  ASSERT_GT(calls, 20u);
   for (std::uint64_t failing = 0; failing < calls; ++failing) {
     ExpectSoundUnderFault(
         c,
