@@ -81,7 +81,7 @@ TEST_F(ExplainOnTheDemoMachine, JreReportAndNothingWritten) {
                   "ravelcheck-explain type=jre mode=no-silent",
                   ", 32-bit view JRE_HOME: not there",
                   ", 32-bit view JAVA_HOME: \"" + demo_.oldJavaHome + "\"",
-                  "run       cmd.exe /C where java>",
+                  "run       where java",
                   "listed    " + open11Exe,
                   "line 2: OpenJDK Runtime Environment AdoptOpenJDK (build 11.0.10+9)",
                   "line 3: OpenJDK 64-Bit Server VM AdoptOpenJDK (build 11.0.10+9, mixed mode)",
@@ -93,7 +93,7 @@ TEST_F(ExplainOnTheDemoMachine, JreReportAndNothingWritten) {
                   "read      HKLM\\SOFTWARE\\JavaSoft\\JRE\\11, 32-bit view JavaHome: \"" +
                       demo_.branded11x86 + "\"",
                   "decision  accepted: " + demo_.branded11x86,
-                  "held back cmd.exe /C reg add HKLM\\SOFTWARE\\Quillmark\\Setup /reg:32",
+                  "held back reg add HKLM\\SOFTWARE\\Quillmark\\Setup /reg:32",
                   "set       HKLM\\SOFTWARE\\Quillmark\\Setup, 64-bit view JavaLocation",
                   "(\"" + demo_.open11 + "\")",
                   "It would stay as it is.",
