@@ -116,7 +116,7 @@ int main(int argc, char** argv) {
   std::printf("\nValues recorded under SOFTWARE\\Quillmark\\Setup:\n");
   PrintRecorded(machine);
   PrintJavaHome(machine, "after");
-  std::printf("Capture files left in TEMP: %zu\n", machine.TempFiles().size());
+  std::printf("Files left in TEMP: %zu\n", machine.TempFiles().size());
   std::printf(
       "\nVerdicts are written as one character with a byte count of 1; Windows keeps the zero\n"
       "that follows, so they read back as 2 bytes. The (Default) values come from Wine's\n"

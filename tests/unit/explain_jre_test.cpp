@@ -203,7 +203,7 @@ TEST_F(ExplainJre, ReportsWhatTheProductWouldRecordWithViewTypeAndBytes) {
   EXPECT_FALSE(changes[6].current.has_value());
 }
 
-TEST_F(ExplainJre, WritesNothingAndLeavesNoCaptureFile) {
+TEST_F(ExplainJre, WritesNothingAnywhere) {
   EXPECT_EQ(machine_.Snapshot(), before_);
   EXPECT_TRUE(OnlyReadAccessAsked(machine_));
   EXPECT_EQ(CountContaining(machine_.CommandLines(), "reg add"), 0);
