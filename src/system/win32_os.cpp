@@ -62,10 +62,12 @@ using DeleteAttributeList = VOID(WINAPI*)(LPPROC_THREAD_ATTRIBUTE_LIST);
 // handles of the list are the only inheritable ones the program holds.
 class InheritedHandles {
  public:
+  // Null handles are left out; the same handle twice is listed once.
   InheritedHandles(HANDLE first, HANDLE second) {
-    handles_[0] = first;
-    handles_[1] = second;
-    const DWORD count = second != nullptr && second != first ? 2 : 1;
+    for (HANDLE handle : {first, second}) {
+      if (handle != nullptr && (count_ == 0 || handles_[0] != handle)) handles_[count_++] = handle;
+    }
+    if (count_ == 0) return;
     const HMODULE kernel = ::GetModuleHandleA("kernel32.dll");
     if (kernel == nullptr) return;
     const auto initialize = reinterpret_cast<InitializeAttributeList>(
@@ -81,7 +83,7 @@ class InheritedHandles {
     const auto list = reinterpret_cast<LPPROC_THREAD_ATTRIBUTE_LIST>(storage_.data());
     if (size == 0 || !initialize(list, 1, 0, &size)) return;
     initialized_ = true;
-    if (update(list, 0, PROC_THREAD_ATTRIBUTE_HANDLE_LIST, handles_, count * sizeof(HANDLE),
+    if (update(list, 0, PROC_THREAD_ATTRIBUTE_HANDLE_LIST, handles_, count_ * sizeof(HANDLE),
                nullptr, nullptr)) {
       list_ = list;
     }
@@ -93,9 +95,11 @@ class InheritedHandles {
   }
   // Null where Windows has no handle list.
   LPPROC_THREAD_ATTRIBUTE_LIST list() const { return list_; }
+  bool any() const { return count_ != 0; }
 
  private:
   HANDLE handles_[2] = {};
+  DWORD count_ = 0;
   std::vector<char> storage_;
   bool initialized_ = false;
   DeleteAttributeList delete_ = nullptr;
@@ -162,8 +166,9 @@ ChildExit Win32Os::CreateProcessAndWait(const std::string& applicationName,
   DWORD flags = creationFlags | CREATE_SUSPENDED;
   if (inherited.list() != nullptr) flags |= EXTENDED_STARTUPINFO_PRESENT;
   // The child starts suspended so that it is in the job before it can start anything itself.
-  if (!::CreateProcessA(applicationName.c_str(), writableCommandLine.data(), nullptr, nullptr, TRUE,
-                        flags, nullptr, nullptr, &startup.StartupInfo, &process)) {
+  if (!::CreateProcessA(applicationName.c_str(), writableCommandLine.data(), nullptr, nullptr,
+                        inherited.any() ? TRUE : FALSE, flags, nullptr, nullptr,
+                        &startup.StartupInfo, &process)) {
     return ChildExit{false, ::GetLastError(), false, {}};
   }
   // Only the child holds the write end now, so the pipe breaks when it and its own children end.
