@@ -1,0 +1,50 @@
+#include "java_layout.h"
+
+#include <filesystem>
+#include <stdexcept>
+
+#include "sim/java_banners.h"
+
+namespace ravel::e2e {
+namespace {
+
+const std::string kRuntimeKey = "SOFTWARE\\JavaSoft\\JRE";
+const std::string kKitKey = "SOFTWARE\\JavaSoft\\Java Development Kit";
+
+void Register(WineMachine& machine, int view, const std::string& key, const std::string& version,
+              const std::string& home) {
+  machine.SetString("HKLM", view, key, "CurrentVersion", version);
+  machine.SetString("HKLM", view, key + "\\" + version, "JavaHome", home);
+}
+
+}  // namespace
+
+JavaLayout LayOutJava(WineMachine& machine, bool withJava11) {
+  JavaLayout java;
+  java.jre64 = "C:\\e2e\\Program Files\\Java\\jre-11.0.2";
+  java.jre32 = "C:\\e2e\\Program Files (x86)\\Java\\jre-11.0.2";
+  java.kit8 = "C:\\e2e\\Program Files\\Java\\jdk1.8.0_281";
+  if (withJava11) {
+    machine.AddRuntime(java.jre64 + "\\bin\\java.exe", banners::kBranded11x64);
+    Register(machine, 64, kRuntimeKey, "11", java.jre64);
+    machine.AddRuntime(java.jre32 + "\\bin\\java.exe", banners::kBranded11x86);
+    Register(machine, 32, kRuntimeKey, "11", java.jre32);
+  }
+  machine.AddKit(java.kit8, banners::kBranded8u281x64);
+  Register(machine, 64, kKitKey, "1.8", java.kit8);
+  return java;
+}
+
+void RemoveJre64(WineMachine& machine, const JavaLayout& java) {
+  std::filesystem::remove_all(machine.UnixPath(java.jre64));
+  DeleteKey(machine, "HKLM", 64, kRuntimeKey);
+}
+
+void DeleteKey(WineMachine& machine, const std::string& root, int view, const std::string& key) {
+  const RunResult run =
+      machine.RunWindowsProgram(machine.BuildDir() + "/e2e-tools/regtool.exe", {},
+                                "purge\t" + root + "\t" + std::to_string(view) + "\t" + key + "\n");
+  if (run.out.rfind("OK", 0) != 0) throw std::runtime_error("regtool purge failed: " + run.out);
+}
+
+}  // namespace ravel::e2e
