@@ -122,6 +122,26 @@ void DrainPipe(HANDLE pipe, std::string& kept, std::size_t limit) {
 
 // How often the pipe is emptied while a child runs.
 constexpr DWORD kPollMilliseconds = 5;
+// How long, once the child has ended, the pipe may stay open without a writer that the job
+// could end (a process that escaped it where jobs cannot nest).
+constexpr DWORD kClosingGraceMilliseconds = 500;
+
+// Once the child has ended: reads until every write end is closed, which is what says that
+// everything written has arrived. That is at once when nothing the child started still holds
+// the pipe; a holder that outlives the grace is not waited for.
+void DrainUntilClosed(HANDLE pipe, std::string& kept, std::size_t limit) {
+  const DWORD start = ::GetTickCount();
+  for (;;) {
+    DWORD available = 0;
+    if (!::PeekNamedPipe(pipe, nullptr, 0, nullptr, &available, nullptr)) return;
+    if (available > 0) {
+      DrainPipe(pipe, kept, limit);
+      continue;
+    }
+    if (::GetTickCount() - start >= kClosingGraceMilliseconds) return;
+    ::Sleep(kPollMilliseconds);
+  }
+}
 constexpr DWORD kPipeBufferSize = 64 * 1024;
 
 }  // namespace
@@ -206,7 +226,7 @@ ChildExit Win32Os::CreateProcessAndWait(const std::string& applicationName,
   // Closing the job ends whatever the child left running; what the child wrote before it ended
   // is still in the pipe.
   job.Close();
-  if (pipeRead.get() != nullptr) DrainPipe(pipeRead.get(), result.output, outputLimit);
+  if (pipeRead.get() != nullptr) DrainUntilClosed(pipeRead.get(), result.output, outputLimit);
   DWORD exitCode = 0;
   ::GetExitCodeProcess(process.hProcess, &exitCode);
   result.code = exitCode;
