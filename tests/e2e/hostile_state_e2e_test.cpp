@@ -40,15 +40,6 @@ const std::string kCwd = "C:\\e2e\\cwd";
 const std::string kScriptLog = "C:\\e2e\\scripts-ran.log";
 const std::string kUnicodeTemp = "C:\\users\\\xC5\x81ukasz\\Temp";  // Łukasz, in UTF-8
 
-std::string CrLf(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    if (c == '\n') out += '\r';
-    out += c;
-  }
-  return out;
-}
-
 // A batch file that notes its start, then prints what a listing or a tool would.
 std::string Script(const std::string& name, const std::string& output) {
   return CrLf("@echo off\necho " + name + ">>" + kScriptLog + "\n" + output);
@@ -164,7 +155,7 @@ void PlantOverlongListingLine(WineMachine& machine, Planted&) {
       prefix + std::string(256 - prefix.size() - suffix.size(), 'l') + suffix;
   ASSERT_EQ(longJava.size(), 256u);
   machine.AddRuntime(longJava, kNewerOpen11x64);
-  machine.SetPathPrefix(longJava.substr(0, longJava.size() - 9) + ";" + machine.PathPrefix());
+  machine.SetPathPrefix(longJava.substr(0, longJava.rfind('\\')) + ";" + machine.PathPrefix());
   // The program reads the listing in 255-byte pieces; the last piece of this line alone would
   // name a program in the current directory.
   const std::string lastPiece = longJava.substr(255);

@@ -54,15 +54,6 @@ std::string Unhex(const std::string& hex) {
   return bytes;
 }
 
-std::string CrLf(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    if (c == '\n') out += '\r';
-    out += c;
-  }
-  return out;
-}
-
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
   std::istringstream in(text);
@@ -138,6 +129,15 @@ void PrintTo(const RegValue& value, std::ostream* out) {
     }
   }
   *out << "\"";
+}
+
+std::string CrLf(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '\n') out += '\r';
+    out += c;
+  }
+  return out;
 }
 
 std::string Bytes(const std::string& text, bool withTerminator) {

@@ -163,5 +163,7 @@ class WineMachine {
 
 // Hex helpers for registry data.
 std::string Bytes(const std::string& text, bool withTerminator);
+// The text with each \n written as CR LF, as Windows programs write their lines.
+std::string CrLf(const std::string& text);
 
 }  // namespace ravel::e2e
