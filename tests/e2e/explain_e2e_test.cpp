@@ -15,30 +15,6 @@
 namespace ravel::e2e {
 namespace {
 
-// The registry places any run of either check may change.
-struct RegistryState {
-  std::vector<bool> setupKeyExists;
-  std::vector<std::map<std::string, RegValue>> setupValues;
-  std::optional<RegValue> javaHome;
-  bool operator==(const RegistryState&) const = default;
-};
-
-struct SetupPlace {
-  std::string root;
-  int view;
-};
-const std::vector<SetupPlace> kSetupPlaces = {{"HKCU", 64}, {"HKLM", 64}, {"HKLM", 32}};
-
-RegistryState StateOf(WineMachine& machine) {
-  RegistryState state;
-  for (const SetupPlace& place : kSetupPlaces) {
-    state.setupKeyExists.push_back(machine.KeyExists(place.root, place.view, kSetupKey));
-    state.setupValues.push_back(machine.Values(place.root, place.view, kSetupKey));
-  }
-  state.javaHome = machine.Value("HKLM", 64, kEnvironmentKey, "JAVA_HOME");
-  return state;
-}
-
 std::string Unhex(const std::string& hex) {
   std::string bytes;
   for (std::size_t i = 0; i + 1 < hex.size(); i += 2) {
@@ -52,7 +28,7 @@ class ExplainOnTheDemoMachine : public ::testing::Test {
   void SetUp() override {
     machine_.Reset();
     demo_ = LayOutDemoMachine(machine_);
-    before_ = StateOf(machine_);
+    before_ = machine_.SetupState();
   }
 
   RunResult Explain(const std::vector<std::string>& args) {
@@ -98,7 +74,7 @@ TEST_F(ExplainOnTheDemoMachine, JreReportAndNothingWritten) {
                   "(\"" + demo_.open11 + "\")",
                   "It would stay as it is.",
               });
-  EXPECT_EQ(StateOf(machine_), before_);
+  EXPECT_EQ(machine_.SetupState(), before_);
   EXPECT_TRUE(machine_.TempFiles().empty());
 }
 
@@ -121,7 +97,7 @@ TEST_F(ExplainOnTheDemoMachine, JdkReportAndNothingWritten) {
           "It would become REG_SZ, 52 bytes:",
           "(\"" + demo_.adopt8 + "\").",
       });
-  EXPECT_EQ(StateOf(machine_), before_);
+  EXPECT_EQ(machine_.SetupState(), before_);
   EXPECT_TRUE(machine_.TempFiles().empty());
 }
 
@@ -140,7 +116,7 @@ TEST_F(ExplainOnTheDemoMachine, JsonWouldBeValuesAreWhatTheProductThenRecords) {
           Unhex(change["value"]["bytes"].text);
     }
   }
-  EXPECT_EQ(StateOf(machine_), before_);
+  EXPECT_EQ(machine_.SetupState(), before_);
   ASSERT_EQ(wouldRecord.size(), 6u);
 
   EXPECT_EQ(machine_.RunRavelcheck({"type=jre", "mode=no-silent"}).exitCode, 0);
@@ -171,7 +147,7 @@ TEST_F(ExplainOnTheDemoMachine, AWrongCommandLineGetsTheUsage) {
   EXPECT_EQ(run.exitCode, 2);
   EXPECT_EQ(run.out, "");
   EXPECT_NE(run.err.find("usage: ravelcheck-explain"), std::string::npos);
-  EXPECT_EQ(StateOf(machine_), before_);
+  EXPECT_EQ(machine_.SetupState(), before_);
 }
 
 }  // namespace

@@ -54,15 +54,6 @@ std::string Unhex(const std::string& hex) {
   return bytes;
 }
 
-std::string CrLf(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    if (c == '\n') out += '\r';
-    out += c;
-  }
-  return out;
-}
-
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
   std::istringstream in(text);
@@ -78,6 +69,43 @@ std::string Join(const std::vector<std::string>& fields) {
   std::string line;
   for (std::size_t i = 0; i < fields.size(); ++i) line += (i ? "\t" : "") + fields[i];
   return line;
+}
+
+// Waits for the child; one that runs for five minutes is stuck, and is killed.
+bool EndedInTime(pid_t child, int& status) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(5);
+  while (waitpid(child, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      kill(child, SIGKILL);
+      waitpid(child, &status, 0);
+      return false;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return true;
+}
+
+// regtool's answer to get.
+std::optional<RegValue> ValueOf(const std::string& answer) {
+  if (answer == "MISSING") return std::nullopt;
+  const auto space = answer.find(' ');
+  return RegValue{static_cast<unsigned>(std::stoul(answer.substr(0, space))),
+                  space == std::string::npos ? "" : Unhex(answer.substr(space + 1))};
+}
+
+// regtool's answer to list.
+std::map<std::string, RegValue> ValuesOf(const std::string& answer) {
+  std::map<std::string, RegValue> values;
+  if (answer == "MISSING") return values;
+  std::vector<std::string> fields;
+  std::string field;
+  std::istringstream in(answer);
+  while (std::getline(in, field, '\t')) fields.push_back(field);
+  for (std::size_t i = 0; i + 1 < fields.size(); i += 3) {
+    values[fields[i]] = RegValue{static_cast<unsigned>(std::stoul(fields[i + 1])),
+                                 i + 2 < fields.size() ? Unhex(fields[i + 2]) : ""};
+  }
+  return values;
 }
 
 bool narrating = false;
@@ -101,6 +129,15 @@ void PrintTo(const RegValue& value, std::ostream* out) {
     }
   }
   *out << "\"";
+}
+
+std::string CrLf(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '\n') out += '\r';
+    out += c;
+  }
+  return out;
 }
 
 std::string Bytes(const std::string& text, bool withTerminator) {
@@ -134,6 +171,12 @@ WineMachine::WineMachine() {
   if (tempWindows_.size() < 3)
     throw std::runtime_error("no TEMP in the prefix: " + temp.out + temp.err);
   tempUnix_ = UnixPath(tempWindows_);
+  for (const auto& [root, key] :
+       {std::pair{"HKCU", kUserEnvironmentKey}, std::pair{"HKLM", kEnvironmentKey}}) {
+    for (const char* name : {"TEMP", "TMP"}) {
+      bootTemp_.push_back(BootValue{root, key, name, Value(root, 64, key, name)});
+    }
+  }
   Reset();
 }
 
@@ -153,11 +196,9 @@ std::string WineMachine::UnixPath(const std::string& windowsPath) const {
   return prefix_ + "/drive_c" + rest;
 }
 
-RunResult WineMachine::Spawn(const std::vector<std::string>& argv, const std::string& input,
-                             const std::map<std::string, std::string>& extraEnv) {
-  const std::string io = prefix_ + "/.io";
-  fs::create_directories(io);
-  WriteFile(io + "/in", input);
+int WineMachine::StartChild(const std::vector<std::string>& argv,
+                            const std::map<std::string, std::string>& extraEnv, int in, int out,
+                            int err) {
   const std::string cwd = prefix_ + "/drive_c/e2e/cwd";
   fs::create_directories(cwd);
   const pid_t child = fork();
@@ -169,9 +210,6 @@ RunResult WineMachine::Spawn(const std::vector<std::string>& argv, const std::st
     setenv("WINEDLLOVERRIDES", "mscoree,mshtml=;where.exe=n", 1);
     for (const auto& [name, value] : extraEnv) setenv(name.c_str(), value.c_str(), 1);
     if (chdir(cwd.c_str()) != 0) _exit(126);
-    const int in = open((io + "/in").c_str(), O_RDONLY);
-    const int out = open((io + "/out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const int err = open((io + "/err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     dup2(in, 0);
     dup2(out, 1);
     dup2(err, 2);
@@ -181,15 +219,24 @@ RunResult WineMachine::Spawn(const std::vector<std::string>& argv, const std::st
     execv(args[0], args.data());
     _exit(127);
   }
+  return child;
+}
+
+RunResult WineMachine::Spawn(const std::vector<std::string>& argv, const std::string& input,
+                             const std::map<std::string, std::string>& extraEnv) {
+  const std::string io = prefix_ + "/.io";
+  fs::create_directories(io);
+  WriteFile(io + "/in", input);
+  const int in = open((io + "/in").c_str(), O_RDONLY | O_CLOEXEC);
+  const int out = open((io + "/out").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  const int err = open((io + "/err").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  const pid_t child = StartChild(argv, extraEnv, in, out, err);
+  close(in);
+  close(out);
+  close(err);
   int status = 0;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(5);
-  while (waitpid(child, &status, WNOHANG) == 0) {
-    if (std::chrono::steady_clock::now() > deadline) {
-      kill(child, SIGKILL);
-      waitpid(child, &status, 0);
-      throw std::runtime_error("a Windows program ran for more than five minutes: " + argv[1]);
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  if (!EndedInTime(child, status)) {
+    throw std::runtime_error("a Windows program ran for more than five minutes: " + argv[1]);
   }
   RunResult result;
   result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -198,15 +245,61 @@ RunResult WineMachine::Spawn(const std::vector<std::string>& argv, const std::st
   return result;
 }
 
-RunResult WineMachine::RunWindowsProgram(const std::string& program,
-                                         const std::vector<std::string>& args,
-                                         const std::string& input) {
+std::vector<std::string> WineMachine::ProgramArgv(const std::string& program,
+                                                  const std::vector<std::string>& args) const {
   std::vector<std::string> argv{wine_, program};
   argv.insert(argv.end(), args.begin(), args.end());
+  return argv;
+}
+
+std::map<std::string, std::string> WineMachine::ProgramEnvironment() const {
   std::map<std::string, std::string> env{{"RAVEL_E2E_LOG", "C:\\e2e\\launches.log"}};
   if (!pathPrefix_.empty()) env["WINEPATH"] = pathPrefix_;
   if (!wineDebug_.empty()) env["WINEDEBUG"] = wineDebug_;
-  return Spawn(argv, input, env);
+  return env;
+}
+
+RunResult WineMachine::RunWindowsProgram(const std::string& program,
+                                         const std::vector<std::string>& args,
+                                         const std::string& input) {
+  return Spawn(ProgramArgv(program, args), input, ProgramEnvironment());
+}
+
+std::unique_ptr<BackgroundProgram> WineMachine::StartWindowsProgram(
+    const std::string& program, const std::vector<std::string>& args) {
+  // Close-on-exec keeps the test's ends out of every later child, so closing the input here is
+  // the end of it there.
+  int input[2];
+  int output[2];
+  if (pipe2(input, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
+  if (pipe2(output, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
+  const int err = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  const pid_t child =
+      StartChild(ProgramArgv(program, args), ProgramEnvironment(), input[0], output[1], err);
+  close(input[0]);
+  close(output[1]);
+  close(err);
+  return std::make_unique<BackgroundProgram>(child, input[1], output[0]);
+}
+
+BackgroundProgram::~BackgroundProgram() { Stop(); }
+
+std::string BackgroundProgram::ReadLine() {
+  std::string line;
+  char c = 0;
+  while (output_ >= 0 && read(output_, &c, 1) == 1 && c != '\n') line += c;
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return line;
+}
+
+int BackgroundProgram::Stop() {
+  if (pid_ < 0) return -1;
+  close(input_);
+  int status = 0;
+  const bool ended = EndedInTime(pid_, status);
+  close(output_);
+  pid_ = input_ = output_ = -1;
+  return ended && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 RunResult WineMachine::RunRavelcheck(const std::vector<std::string>& args) {
@@ -230,7 +323,7 @@ std::vector<std::string> WineMachine::Regtool(const std::vector<std::string>& co
 }
 
 void WineMachine::Reset() {
-  Regtool({
+  std::vector<std::string> commands{
       Join({"purge", "HKCU", "64", "SOFTWARE\\Quillmark"}),
       Join({"purge", "HKLM", "64", "SOFTWARE\\Quillmark"}),
       Join({"purge", "HKLM", "32", "SOFTWARE\\Quillmark"}),
@@ -238,12 +331,18 @@ void WineMachine::Reset() {
       Join({"purge", "HKLM", "32", "SOFTWARE\\JavaSoft"}),
       Join({"del", "HKLM", "64", kEnvironmentKey, "JRE_HOME"}),
       Join({"del", "HKLM", "64", kEnvironmentKey, "JAVA_HOME"}),
-  });
+  };
+  // A test may have moved or removed TEMP; every later start takes it from here.
+  for (const BootValue& boot : bootTemp_) {
+    commands.push_back(boot.value ? Join({"set", boot.root, "64", boot.key, boot.name,
+                                          std::to_string(boot.value->type), Hex(boot.value->bytes)})
+                                  : Join({"del", boot.root, "64", boot.key, boot.name}));
+  }
+  Regtool(commands);
   std::error_code ignored;
   fs::remove_all(prefix_ + "/drive_c/e2e", ignored);
-  for (const char* name : {"Ravelcheck.txt", "JavaVer.txt", "AllJavaPath.txt"}) {
-    fs::remove(tempUnix_ + "/" + name, ignored);
-  }
+  // Folders of these names too, which a test may have left to stand in the files' way.
+  for (const char* name : kOldTempFiles) fs::remove_all(tempUnix_ + "/" + name, ignored);
   pathPrefix_.clear();
   wineDebug_.clear();
 }
@@ -286,11 +385,7 @@ void WineMachine::SetString(const std::string& root, int view, const std::string
 
 std::optional<RegValue> WineMachine::Value(const std::string& root, int view,
                                            const std::string& key, const std::string& name) {
-  const std::string answer = Regtool({Join({"get", root, std::to_string(view), key, name})})[0];
-  if (answer == "MISSING") return std::nullopt;
-  const auto space = answer.find(' ');
-  return RegValue{static_cast<unsigned>(std::stoul(answer.substr(0, space))),
-                  space == std::string::npos ? "" : Unhex(answer.substr(space + 1))};
+  return ValueOf(Regtool({Join({"get", root, std::to_string(view), key, name})})[0]);
 }
 
 bool WineMachine::KeyExists(const std::string& root, int view, const std::string& key) {
@@ -299,18 +394,32 @@ bool WineMachine::KeyExists(const std::string& root, int view, const std::string
 
 std::map<std::string, RegValue> WineMachine::Values(const std::string& root, int view,
                                                     const std::string& key) {
-  std::map<std::string, RegValue> values;
-  const std::string answer = Regtool({Join({"list", root, std::to_string(view), key})})[0];
-  if (answer == "MISSING") return values;
-  std::vector<std::string> fields;
-  std::string field;
-  std::istringstream in(answer);
-  while (std::getline(in, field, '\t')) fields.push_back(field);
-  for (std::size_t i = 0; i + 1 < fields.size(); i += 3) {
-    values[fields[i]] = RegValue{static_cast<unsigned>(std::stoul(fields[i + 1])),
-                                 i + 2 < fields.size() ? Unhex(fields[i + 2]) : ""};
+  return ValuesOf(Regtool({Join({"list", root, std::to_string(view), key})})[0]);
+}
+
+void WineMachine::DeleteValue(const std::string& root, int view, const std::string& key,
+                              const std::string& name) {
+  Regtool({Join({"del", root, std::to_string(view), key, name})});
+}
+
+RegistryState WineMachine::SetupState() {
+  // One regtool start for all of it: the tests read this state around every run.
+  const std::vector<std::pair<std::string, std::string>> places = {
+      {"HKCU", "64"}, {"HKLM", "64"}, {"HKLM", "32"}};
+  std::vector<std::string> commands;
+  for (const auto& [root, view] : places) {
+    commands.push_back(Join({"key", root, view, kSetupKey}));
+    commands.push_back(Join({"list", root, view, kSetupKey}));
   }
-  return values;
+  commands.push_back(Join({"get", "HKLM", "64", kEnvironmentKey, "JAVA_HOME"}));
+  const std::vector<std::string> answers = Regtool(commands);
+  RegistryState state;
+  for (std::size_t i = 0; i < places.size(); ++i) {
+    state.setupKeyExists.push_back(answers[2 * i] == "EXISTS");
+    state.setupValues.push_back(ValuesOf(answers[2 * i + 1]));
+  }
+  state.javaHome = ValueOf(answers.back());
+  return state;
 }
 
 std::vector<std::string> WineMachine::StubLaunches() const {
@@ -319,7 +428,7 @@ std::vector<std::string> WineMachine::StubLaunches() const {
 
 std::vector<std::string> WineMachine::TempFiles() const {
   std::vector<std::string> found;
-  for (const char* name : {"Ravelcheck.txt", "JavaVer.txt", "AllJavaPath.txt"}) {
+  for (const char* name : kOldTempFiles) {
     if (fs::exists(tempUnix_ + "/" + name)) found.push_back(name);
   }
   return found;

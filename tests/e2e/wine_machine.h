@@ -5,6 +5,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -27,12 +28,43 @@ struct RegValue {
 // For test failures: the type and the data with zero bytes shown as \0.
 void PrintTo(const RegValue& value, std::ostream* out);
 
+// The registry places any run of either check may change: the setup key as the user's, the
+// 64-bit and the 32-bit machine's (whether it exists, and its values), and machine JAVA_HOME.
+struct RegistryState {
+  std::vector<bool> setupKeyExists;
+  std::vector<std::map<std::string, RegValue>> setupValues;
+  std::optional<RegValue> javaHome;
+  bool operator==(const RegistryState&) const = default;
+};
+
+// A Windows program left running under Wine while the test goes on; stopped when destroyed.
+class BackgroundProgram {
+ public:
+  BackgroundProgram(int pid, int input, int output) : pid_(pid), input_(input), output_(output) {}
+  BackgroundProgram(const BackgroundProgram&) = delete;
+  BackgroundProgram& operator=(const BackgroundProgram&) = delete;
+  ~BackgroundProgram();
+
+  // Its next line of standard output without the line end; empty once it has ended.
+  std::string ReadLine();
+  // Closes its standard input and waits for it to end; its exit code.
+  int Stop();
+
+ private:
+  int pid_;
+  int input_;
+  int output_;
+};
+
 inline constexpr unsigned kRegSz = 1;
 inline constexpr unsigned kRegExpandSz = 2;
 
 inline const std::string kEnvironmentKey =
     "SYSTEM\\CurrentControlSet\\Control\\Session Manager\\Environment";
+inline const std::string kUserEnvironmentKey = "Environment";  // under HKCU
 inline const std::string kSetupKey = "SOFTWARE\\Quillmark\\Setup";
+// The capture files that earlier versions of the program wrote to TEMP and read back.
+inline constexpr const char* kOldTempFiles[] = {"Ravelcheck.txt", "JavaVer.txt", "AllJavaPath.txt"};
 
 class WineMachine {
  public:
@@ -42,7 +74,8 @@ class WineMachine {
   static void SetNarrating(bool narrating);
 
   // Puts the machine back to its start: no setup keys, no JavaSoft keys, no JRE_HOME or
-  // JAVA_HOME, an empty C:\e2e, and nothing in TEMP.
+  // JAVA_HOME, TEMP and TMP as the prefix was booted with, an empty C:\e2e, and nothing in
+  // TEMP.
   void Reset();
 
   // A stub java.exe at the Windows path, printing the banner (\n written as CR LF) on stderr.
@@ -56,6 +89,7 @@ class WineMachine {
 
   // Directories put in front of the PATH of the next runs (WINEPATH).
   void SetPathPrefix(const std::string& windowsPathList) { pathPrefix_ = windowsPathList; }
+  const std::string& PathPrefix() const { return pathPrefix_; }
   // Wine's debug channels for the next runs (WINEDEBUG, e.g. "+pid,+process"); their trace
   // arrives in RunResult::err. Empty, the default, keeps Wine quiet.
   void SetWineDebug(const std::string& channels) { wineDebug_ = channels; }
@@ -69,6 +103,9 @@ class WineMachine {
   bool KeyExists(const std::string& root, int view, const std::string& key);
   // Every value of a key, by name; empty when the key is missing.
   std::map<std::string, RegValue> Values(const std::string& root, int view, const std::string& key);
+  void DeleteValue(const std::string& root, int view, const std::string& key,
+                   const std::string& name);
+  RegistryState SetupState();
 
   // Runs ravelcheck.exe, ravelcheck-explain.exe, or another program of the Windows build with
   // the arguments.
@@ -76,6 +113,10 @@ class WineMachine {
   RunResult RunExplain(const std::vector<std::string>& args);
   RunResult RunWindowsProgram(const std::string& program, const std::vector<std::string>& args,
                               const std::string& input = "");
+  // Starts a program as RunWindowsProgram does, with its standard input and output as pipes,
+  // and returns while it runs.
+  std::unique_ptr<BackgroundProgram> StartWindowsProgram(const std::string& program,
+                                                         const std::vector<std::string>& args);
 
   // Programs that the stubs recorded starting (where.exe and java.exe), in order.
   std::vector<std::string> StubLaunches() const;
@@ -96,6 +137,12 @@ class WineMachine {
   std::vector<std::string> Regtool(const std::vector<std::string>& commands);
   RunResult Spawn(const std::vector<std::string>& argv, const std::string& input,
                   const std::map<std::string, std::string>& extraEnv);
+  // Forks a Wine command in the prefix with the given descriptors as its standard streams.
+  int StartChild(const std::vector<std::string>& argv,
+                 const std::map<std::string, std::string>& extraEnv, int in, int out, int err);
+  std::vector<std::string> ProgramArgv(const std::string& program,
+                                       const std::vector<std::string>& args) const;
+  std::map<std::string, std::string> ProgramEnvironment() const;
 
   std::string prefix_;
   std::string wine_;
@@ -104,9 +151,19 @@ class WineMachine {
   std::string tempUnix_;
   std::string pathPrefix_;
   std::string wineDebug_;
+  struct BootValue {
+    std::string root;
+    std::string key;
+    std::string name;
+    std::optional<RegValue> value;
+  };
+  // TEMP and TMP, the user's and the machine's, as booted; Reset puts them back.
+  std::vector<BootValue> bootTemp_;
 };
 
 // Hex helpers for registry data.
 std::string Bytes(const std::string& text, bool withTerminator);
+// The text with each \n written as CR LF, as Windows programs write their lines.
+std::string CrLf(const std::string& text);
 
 }  // namespace ravel::e2e
