@@ -19,7 +19,7 @@ std::vector<ChildCommand> SimulatedChildren(Check check, const std::vector<Insta
   }
   std::vector<ChildCommand> children;
   for (const sim::ChildRecord& child : machine.Children()) {
-    children.push_back(ChildCommand{child.applicationName, child.commandLine});
+    children.push_back(ChildCommand{child.applicationName, child.commandLine, child.captured});
   }
   return children;
 }
