@@ -82,7 +82,7 @@ CaseMeasurement MeasureCase(e2e::WineMachine& machine, Check check, int runtimes
   measured.runtimes = runtimes;
   const std::vector<Installation> layout = BenchLayout(runtimes);
   measured.expected = ExpectedFor(check, layout);
-  measured.simulated = SimulatedChildren(check, layout, machine.TempDirectory());
+  measured.simulated = SimulatedChildren(check, layout);
 
   // One run with Wine's process trace on, untimed: the trace slows every process down.
   machine.Reset();

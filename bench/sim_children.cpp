@@ -6,12 +6,11 @@
 
 namespace ravel::bench {
 
-std::vector<ChildCommand> SimulatedChildren(Check check, const std::vector<Installation>& layout,
-                                            const std::string& temp) {
+std::vector<ChildCommand> SimulatedChildren(Check check, const std::vector<Installation>& layout) {
   sim::SimulatedMachine machine;
   // Under Wine the 64-bit build runs.
   machine.SetProcessIs64Bit(true);
-  LayOut(machine, layout, temp);
+  LayOut(machine, layout);
   if (check == Check::Jre) {
     RunJreCheck(machine, CheckMode::NoSilent);
   } else {

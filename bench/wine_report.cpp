@@ -39,14 +39,20 @@ std::string ProcessCounts(const std::vector<TimedRun>& runs) {
   return text.empty() ? "-" : text;
 }
 
-// "none", or each program the children started with how often, e.g. "5 conhost.exe".
-std::string DescendantNames(const TracedRun& traced) {
+// How often the children started each program, by lower-case file name.
+std::map<std::string, int> DescendantCounts(const TracedRun& traced) {
   std::map<std::string, int> counts;
   for (const ChildCommand& child : traced.descendants) {
     std::string name = child.application.substr(child.application.find_last_of('\\') + 1);
     for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     ++counts[name.empty() ? "(no program name)" : name];
   }
+  return counts;
+}
+
+// "none", or each program the children started with how often, e.g. "5 conhost.exe".
+std::string DescendantNames(const TracedRun& traced) {
+  const std::map<std::string, int> counts = DescendantCounts(traced);
   std::string text;
   for (const auto& [name, count] : counts) {
     text += (text.empty() ? "" : ", ") + std::to_string(count) + " " + name;
@@ -59,6 +65,9 @@ bool CountsEqual(const CaseMeasurement& c) {
   if (static_cast<int>(c.simulated.size()) != expected) return false;
   if (c.traced.roots != 1 || static_cast<int>(c.traced.children.size()) != expected) return false;
   if (c.traced.started != expected || c.stubLaunches != c.expected.StubLaunches()) return false;
+  // Every case has a listing, so there is always at least one console host.
+  const std::map<std::string, int> hosts = {{"conhost.exe", c.expected.ConsoleHosts()}};
+  if (DescendantCounts(c.traced) != hosts) return false;
   for (const auto* runs : {&c.timed.program, &c.timed.replay}) {
     for (const TimedRun& run : *runs) {
       if (static_cast<int>(run.processes) != c.expected.JobProcesses()) return false;

@@ -15,7 +15,7 @@ struct TracedRun {
   std::vector<ChildCommand> children;  // the creations it asked for, in order
   int started = 0;                     // of which succeeded
   // The creations its children and their descendants asked for, in order: what runs besides
-  // the children themselves (a console host, an interpreter), one per child or none.
+  // the children themselves, such as the console host Wine starts for a console program.
   std::vector<ChildCommand> descendants;
   bool truncated = false;  // Wine shortened a text that long: compare no further
 };

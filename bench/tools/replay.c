@@ -1,12 +1,13 @@
 /* The children alone: starts each child of a list by its program path, one after another, the
    way ravelcheck starts its children (no command interpreter, hidden, normal priority, standard
-   handles on the NUL device but for the one stream it reads through an anonymous pipe), reads
-   that pipe to its end and waits for the child. The benchmark times it against ravelcheck
-   itself to see what the program adds. It does the least a driver can do: no job per child, no
-   time limit, a blocking read instead of polling.
-   Each line of the list, fields separated by tabs:
-     STREAM PROGRAM COMMAND-LINE    (STREAM: out, err or none, the stream read)
-   Usage: replay.exe LIST */
+   handles on the NUL device but for the one stream it reads through an anonymous pipe). The
+   benchmark times it against ravelcheck itself to see what the program adds, so it does the
+   least a driver can do: no job per child, no time limit, no polling. It waits for the child,
+   then takes what the pipe holds, which is only safe for children that write less than the
+   pipe's buffer, as the benchmark's do.
+   The list holds one child a line, fields separated by tabs:
+     STREAM <TAB> PROGRAM <TAB> COMMAND-LINE
+   STREAM is out, err or none: the stream read. Usage: replay.exe LIST */
 #include <stdio.h>
 #include <string.h>
 #include <windows.h>
@@ -31,10 +32,19 @@ static void Replay(const char* stream, const char* program, char* commandLine) {
   nul = CreateFileA("\\\\.\\NUL", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                     &inheritable, OPEN_EXISTING, 0, NULL);
   /* Only the write end is inheritable: the read end must not keep the pipe open in the child. */
-  if ((readsOut || readsErr) &&
-      (!CreatePipe(&pipeRead, &pipeWrite, NULL, 64 * 1024) ||
-       !SetHandleInformation(pipeWrite, HANDLE_FLAG_INHERIT, HANDLE_FLAG_INHERIT))) {
-    return;
+  if (readsOut || readsErr) {
+    if (!CreatePipe(&pipeRead, &pipeWrite, NULL, 64 * 1024)) {
+      pipeRead = pipeWrite = NULL;
+    } else if (!SetHandleInformation(pipeWrite, HANDLE_FLAG_INHERIT, HANDLE_FLAG_INHERIT)) {
+      CloseHandle(pipeRead);
+      CloseHandle(pipeWrite);
+      pipeRead = pipeWrite = NULL;
+    }
+    if (pipeRead == NULL) {
+      fprintf(stderr, "no pipe for %s\n", program);
+      if (nul != INVALID_HANDLE_VALUE) CloseHandle(nul);
+      return;
+    }
   }
   ZeroMemory(&startup, sizeof startup);
   startup.cb = sizeof startup;
@@ -44,14 +54,14 @@ static void Replay(const char* stream, const char* program, char* commandLine) {
   startup.hStdError = readsErr ? pipeWrite : nul;
   if (CreateProcessA(program, commandLine, NULL, NULL, TRUE,
                      CREATE_NO_WINDOW | NORMAL_PRIORITY_CLASS, NULL, NULL, &startup, &process)) {
-    DWORD read;
+    DWORD available = 0;
+    DWORD read = 0;
     if (pipeWrite != NULL) CloseHandle(pipeWrite);
     pipeWrite = NULL;
-    /* Ends when the child and whatever inherited the write end are gone. */
-    while (pipeRead != NULL && ReadFile(pipeRead, drained, sizeof drained, &read, NULL) &&
-           read > 0) {
-    }
     WaitForSingleObject(process.hProcess, INFINITE);
+    while (pipeRead != NULL && PeekNamedPipe(pipeRead, NULL, 0, NULL, &available, NULL) &&
+           available > 0 && ReadFile(pipeRead, drained, sizeof drained, &read, NULL) && read > 0) {
+    }
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
   }
