@@ -16,6 +16,19 @@
 
 static char line[40000];
 
+static HANDLE KillOnCloseJob(void) {
+  JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits;
+  HANDLE job = CreateJobObjectA(NULL, NULL);
+  if (job == NULL) return NULL;
+  ZeroMemory(&limits, sizeof limits);
+  limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
+  if (!SetInformationJobObject(job, JobObjectExtendedLimitInformation, &limits, sizeof limits)) {
+    CloseHandle(job);
+    return NULL;
+  }
+  return job;
+}
+
 static void Replay(const char* stream, const char* program, char* commandLine) {
   static char drained[4096];
   SECURITY_ATTRIBUTES inheritable;
@@ -53,12 +66,22 @@ static void Replay(const char* stream, const char* program, char* commandLine) {
   startup.hStdOutput = readsOut ? pipeWrite : nul;
   startup.hStdError = readsErr ? pipeWrite : nul;
   if (CreateProcessA(program, commandLine, NULL, NULL, TRUE,
-                     CREATE_NO_WINDOW | NORMAL_PRIORITY_CLASS, NULL, NULL, &startup, &process)) {
+                     CREATE_NO_WINDOW | NORMAL_PRIORITY_CLASS | CREATE_SUSPENDED, NULL, NULL,
+                     &startup, &process)) {
     DWORD available = 0;
     DWORD read = 0;
+    HANDLE job = KillOnCloseJob();
     if (pipeWrite != NULL) CloseHandle(pipeWrite);
     pipeWrite = NULL;
+    if (job != NULL && !AssignProcessToJobObject(job, process.hProcess)) {
+      CloseHandle(job);
+      job = NULL;
+    }
+    ResumeThread(process.hThread);
     WaitForSingleObject(process.hProcess, INFINITE);
+    /* Ends what the child left running, its console host under Wine among it, as ravelcheck's
+       closing of the child's job does. */
+    if (job != NULL) CloseHandle(job);
     while (pipeRead != NULL && PeekNamedPipe(pipeRead, NULL, 0, NULL, &available, NULL) &&
            available > 0 && ReadFile(pipeRead, drained, sizeof drained, &read, NULL) && read > 0) {
     }
