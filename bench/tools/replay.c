@@ -1,10 +1,10 @@
 /* The children alone: starts each child of a list by its program path, one after another, the
    way ravelcheck starts its children (no command interpreter, hidden, normal priority, standard
-   handles on the NUL device but for the one stream it reads through an anonymous pipe). The
-   benchmark times it against ravelcheck itself to see what the program adds, so it does the
-   least a driver can do: no job per child, no time limit, no polling. It waits for the child,
-   then takes what the pipe holds, which is only safe for children that write less than the
-   pipe's buffer, as the benchmark's do.
+   handles on the NUL device but for the one stream it reads through an anonymous pipe, each in
+   a job of its own that ends with it). The benchmark times it against ravelcheck itself to see
+   what the program adds, so beyond that it does the least a driver can do: no time limit, no
+   polling. It waits for the child, then takes what the pipe holds, which is only safe for
+   children that write less than the pipe's buffer, as the benchmark's do.
    The list holds one child a line, fields separated by tabs:
      STREAM <TAB> PROGRAM <TAB> COMMAND-LINE
    STREAM is out, err or none: the stream read. Usage: replay.exe LIST */
