@@ -87,8 +87,8 @@ bool ExitCodesZero(const CaseMeasurement& c) {
 void WriteCounts(std::ostream& out, const std::vector<CaseMeasurement>& cases) {
   out << "### Child processes\n\n"
       << "| check | runtimes on PATH | expected (rules) | simulated machine | under Wine (trace) "
-         "| same command lines | started by the children (trace) | stub launches (expected) "
-         "| job processes, program / replay (expected) | equal |\n"
+         "| same programs and command lines | started by the children (trace) | stub launches "
+         "(expected) | job processes, program / replay (expected) | equal |\n"
       << "|---|---:|---:|---:|---:|---|---|---:|---|---|\n";
   for (const CaseMeasurement& c : cases) {
     out << "| type=" << CheckName(c.check) << " | " << c.runtimes << " | " << c.expected.Total()
