@@ -55,8 +55,7 @@ void LayOut(e2e::WineMachine& machine, const std::vector<Installation>& layout) 
   machine.SetPathPrefix(PathEntries(layout));
 }
 
-void LayOut(sim::SimulatedMachine& machine, const std::vector<Installation>& layout,
-            const std::string& temp) {
+void LayOut(sim::SimulatedMachine& machine, const std::vector<Installation>& layout) {
   for (const Installation& java : layout) {
     if (java.flavor == Flavor::OpenKit8x64) {
       machine.AddKit(java.home, java.banner);
@@ -69,8 +68,6 @@ void LayOut(sim::SimulatedMachine& machine, const std::vector<Installation>& lay
   const std::string entries = PathEntries(layout);
   machine.SetEnvironment(
       "PATH", (entries.empty() ? "" : entries + ";") + "C:\\windows\\system32;C:\\windows");
-  machine.AddDirectory(temp);
-  machine.SetEnvironment("TEMP", temp);
 }
 
 }  // namespace ravel::bench

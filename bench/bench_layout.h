@@ -37,8 +37,7 @@ std::string PathEntries(const std::vector<Installation>& layout);
 // Installs the stub runtimes and puts their folders in front of the PATH of the next runs.
 void LayOut(e2e::WineMachine& machine, const std::vector<Installation>& layout);
 
-// The same installations and PATH, with TEMP at the given folder.
-void LayOut(sim::SimulatedMachine& machine, const std::vector<Installation>& layout,
-            const std::string& temp);
+// The same installations and PATH. TEMP is left as it is: no child reads or writes there.
+void LayOut(sim::SimulatedMachine& machine, const std::vector<Installation>& layout);
 
 }  // namespace ravel::bench

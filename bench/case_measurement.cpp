@@ -48,6 +48,32 @@ void Compare(CaseMeasurement& measured) {
   measured.sameCommandLines = !measured.traced.truncated;
 }
 
+const char* StreamName(ChildStream stream) {
+  switch (stream) {
+    case ChildStream::Output:
+      return "out";
+    case ChildStream::Error:
+      return "err";
+    case ChildStream::None:
+      break;
+  }
+  return "none";
+}
+
+// The children Wine saw, each with the stream the simulated machine says the program reads:
+// the replay's list.
+std::string ReplayList(const CaseMeasurement& measured) {
+  std::string list;
+  const auto& traced = measured.traced.children;
+  for (std::size_t i = 0; i < traced.size(); ++i) {
+    const ChildStream stream =
+        i < measured.simulated.size() ? measured.simulated[i].captured : ChildStream::None;
+    list += std::string(StreamName(stream)) + "\t" + traced[i].application + "\t" +
+            traced[i].commandLine + "\n";
+  }
+  return list;
+}
+
 }  // namespace
 
 CaseMeasurement MeasureCase(e2e::WineMachine& machine, Check check, int runtimes, int pairs) {
@@ -56,7 +82,7 @@ CaseMeasurement MeasureCase(e2e::WineMachine& machine, Check check, int runtimes
   measured.runtimes = runtimes;
   const std::vector<Installation> layout = BenchLayout(runtimes);
   measured.expected = ExpectedFor(check, layout);
-  measured.simulated = SimulatedChildren(check, layout, machine.TempDirectory());
+  measured.simulated = SimulatedChildren(check, layout);
 
   // One run with Wine's process trace on, untimed: the trace slows every process down.
   machine.Reset();
@@ -69,10 +95,8 @@ CaseMeasurement MeasureCase(e2e::WineMachine& machine, Check check, int runtimes
   measured.stubLaunches = static_cast<int>(machine.StubLaunches().size());
   Compare(measured);
 
-  // The replay runs exactly the command lines the program ran.
-  std::string list;
-  for (const ChildCommand& child : measured.traced.children) list += child.commandLine + "\n";
-  machine.AddFile(kReplayList, list);
+  // The replay starts exactly the programs, with the command lines, that the program started.
+  machine.AddFile(kReplayList, ReplayList(measured));
   const std::string program = QuotedWindowsPath(machine.BuildDir() + "/ravelcheck.exe") +
                               " type=" + CheckName(check) + " mode=no-silent";
   const std::string replay =

@@ -1,5 +1,6 @@
 // One benchmark case, a check on a machine with a number of runtimes on the PATH: its children
-// counted three ways and seen under Wine, and its time against the replay of those children.
+// counted by the rules, on the simulated machine, in Wine's trace, in the stubs' log and by the
+// job accounting, and its time against the replay of those children.
 #pragma once
 
 #include <string>

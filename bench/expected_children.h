@@ -17,9 +17,12 @@ struct ExpectedChildren {
   int Total() const { return listings + probes + regAdds; }
   // The children that leave a line in the stubs' launch log (where.exe and java.exe).
   int StubLaunches() const { return listings + probes; }
-  // Processes a job around the run sees under Wine: the program, and per child cmd.exe, its
-  // conhost.exe and the program cmd.exe starts.
-  int JobProcesses() const { return 1 + 3 * Total(); }
+  // Every child is a console program started without a window, for which Wine starts a
+  // console host (conhost.exe) of its own; nothing else runs besides the children.
+  int ConsoleHosts() const { return Total(); }
+  // Processes a job around the run sees under Wine: the program, and per child the child and
+  // its console host.
+  int JobProcesses() const { return 1 + Total() + ConsoleHosts(); }
 };
 
 // On a machine laid out by LayOut, with no setup key, no JavaSoft key and neither JRE_HOME nor

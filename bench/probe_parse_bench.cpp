@@ -1,9 +1,11 @@
 // What parsing one "-version" output costs, on Linux with Google Benchmark, for real banners:
 //  - Parse/*: the pure functions the probes apply to lines 2 and 3 (build text, version and
-//    update, version number, 64-bit marker, family markers); no capture, no file.
+//    update, version number, 64-bit marker, family markers); no child, no capture.
+//  - Capture/*: what the program does with the bytes the pipe delivered: the text-mode reading
+//    of CapturedOutput (CR LF to LF, Ctrl-Z ends it) and every line through NextLine.
 //  - Probe/*: whole probes against the simulated machine: building the command line, the
-//    simulated cmd.exe writing the capture file, reading it line by line, deleting it, and the
-//    parse. The simulated machine's own bookkeeping dominates; an upper bound on the parse.
+//    simulated runtime's output handed back as the pipe would, the capture read line by line,
+//    and the parse. The simulated machine's own bookkeeping dominates; an upper bound.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -19,6 +21,7 @@
 #include "probes/version_string_probe.h"
 #include "sim/java_banners.h"
 #include "sim/simulated_machine.h"
+#include "system/capture.h"
 
 namespace {
 
@@ -48,6 +51,19 @@ void Parse(benchmark::State& state, const std::string& banner) {
     benchmark::DoNotOptimize(version);
     benchmark::DoNotOptimize(open);
     benchmark::DoNotOptimize(kind);
+  }
+}
+
+// The banner as a Windows runtime writes it into the pipe, with CR LF.
+void Capture(benchmark::State& state, const std::string& banner) {
+  const std::string written = sim::WithCrLf(banner);
+  for (auto _ : state) {
+    CapturedOutput output(written);
+    TextBuffer line{};
+    int lines = 0;
+    while (output.NextLine(line)) ++lines;
+    benchmark::DoNotOptimize(lines);
+    benchmark::DoNotOptimize(line);
   }
 }
 
@@ -97,6 +113,10 @@ BENCHMARK_CAPTURE(Parse, adopt_11_x64, banners::kAdopt11x64);
 BENCHMARK_CAPTURE(Parse, adopt_11_openj9, banners::kAdopt11OpenJ9);
 BENCHMARK_CAPTURE(Parse, zulu_11_x64, banners::kZulu11x64);
 BENCHMARK_CAPTURE(Parse, branded_17_x64, banners::kBranded17x64);
+
+BENCHMARK_CAPTURE(Capture, branded_8u281_x64, banners::kBranded8u281x64);
+BENCHMARK_CAPTURE(Capture, adopt_11_x64, banners::kAdopt11x64);
+BENCHMARK_CAPTURE(Capture, adopt_11_openj9, banners::kAdopt11OpenJ9);
 
 BENCHMARK_CAPTURE(ProbeJava11, adopt_11_x64, banners::kAdopt11x64);
 BENCHMARK_CAPTURE(ProbeJava11, branded_8u281_x64, banners::kBranded8u281x64);

@@ -6,12 +6,11 @@
 
 namespace ravel::bench {
 
-std::vector<ChildCommand> SimulatedChildren(Check check, const std::vector<Installation>& layout,
-                                            const std::string& temp) {
+std::vector<ChildCommand> SimulatedChildren(Check check, const std::vector<Installation>& layout) {
   sim::SimulatedMachine machine;
   // Under Wine the 64-bit build runs.
   machine.SetProcessIs64Bit(true);
-  LayOut(machine, layout, temp);
+  LayOut(machine, layout);
   if (check == Check::Jre) {
     RunJreCheck(machine, CheckMode::NoSilent);
   } else {
@@ -19,7 +18,7 @@ std::vector<ChildCommand> SimulatedChildren(Check check, const std::vector<Insta
   }
   std::vector<ChildCommand> children;
   for (const sim::ChildRecord& child : machine.Children()) {
-    children.push_back(ChildCommand{child.applicationName, child.commandLine});
+    children.push_back(ChildCommand{child.applicationName, child.commandLine, child.captured});
   }
   return children;
 }

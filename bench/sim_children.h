@@ -1,5 +1,6 @@
 // The children a check starts on the simulated machine laid out like the benchmark's Wine
-// machine: the exact command lines, in order, that the run under Wine must show.
+// machine: the exact programs and command lines, in order, that the run under Wine must show,
+// each with the stream the program reads from it.
 #pragma once
 
 #include <string>
@@ -11,7 +12,6 @@
 
 namespace ravel::bench {
 
-std::vector<ChildCommand> SimulatedChildren(Check check, const std::vector<Installation>& layout,
-                                            const std::string& temp);
+std::vector<ChildCommand> SimulatedChildren(Check check, const std::vector<Installation>& layout);
 
 }  // namespace ravel::bench

@@ -1,7 +1,9 @@
 #include "wine_report.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
+#include <map>
 #include <set>
 #include <string>
 
@@ -37,11 +39,35 @@ std::string ProcessCounts(const std::vector<TimedRun>& runs) {
   return text.empty() ? "-" : text;
 }
 
+// How often the children started each program, by lower-case file name.
+std::map<std::string, int> DescendantCounts(const TracedRun& traced) {
+  std::map<std::string, int> counts;
+  for (const ChildCommand& child : traced.descendants) {
+    std::string name = child.application.substr(child.application.find_last_of('\\') + 1);
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    ++counts[name.empty() ? "(no program name)" : name];
+  }
+  return counts;
+}
+
+// "none", or each program the children started with how often, e.g. "5 conhost.exe".
+std::string DescendantNames(const TracedRun& traced) {
+  const std::map<std::string, int> counts = DescendantCounts(traced);
+  std::string text;
+  for (const auto& [name, count] : counts) {
+    text += (text.empty() ? "" : ", ") + std::to_string(count) + " " + name;
+  }
+  return text.empty() ? "none" : text;
+}
+
 bool CountsEqual(const CaseMeasurement& c) {
   const int expected = c.expected.Total();
   if (static_cast<int>(c.simulated.size()) != expected) return false;
   if (c.traced.roots != 1 || static_cast<int>(c.traced.children.size()) != expected) return false;
   if (c.traced.started != expected || c.stubLaunches != c.expected.StubLaunches()) return false;
+  // Every case has a listing, so there is always at least one console host.
+  const std::map<std::string, int> hosts = {{"conhost.exe", c.expected.ConsoleHosts()}};
+  if (DescendantCounts(c.traced) != hosts) return false;
   for (const auto* runs : {&c.timed.program, &c.timed.replay}) {
     for (const TimedRun& run : *runs) {
       if (static_cast<int>(run.processes) != c.expected.JobProcesses()) return false;
@@ -61,16 +87,16 @@ bool ExitCodesZero(const CaseMeasurement& c) {
 void WriteCounts(std::ostream& out, const std::vector<CaseMeasurement>& cases) {
   out << "### Child processes\n\n"
       << "| check | runtimes on PATH | expected (rules) | simulated machine | under Wine (trace) "
-         "| same command lines | stub launches (expected) | job processes, program / replay "
-         "(expected) | equal |\n"
-      << "|---|---:|---:|---:|---:|---|---:|---|---|\n";
+         "| same programs and command lines | started by the children (trace) | stub launches "
+         "(expected) | job processes, program / replay (expected) | equal |\n"
+      << "|---|---:|---:|---:|---:|---|---|---:|---|---|\n";
   for (const CaseMeasurement& c : cases) {
     out << "| type=" << CheckName(c.check) << " | " << c.runtimes << " | " << c.expected.Total()
         << " | " << c.simulated.size() << " | " << c.traced.children.size() << " | "
-        << (c.sameCommandLines ? "yes" : "NO") << " | " << c.stubLaunches << " ("
-        << c.expected.StubLaunches() << ") | " << ProcessCounts(c.timed.program) << " / "
-        << ProcessCounts(c.timed.replay) << " (" << c.expected.JobProcesses() << ") | "
-        << (CountsEqual(c) ? "yes" : "**NO**") << " |\n";
+        << (c.sameCommandLines ? "yes" : "NO") << " | " << DescendantNames(c.traced) << " | "
+        << c.stubLaunches << " (" << c.expected.StubLaunches() << ") | "
+        << ProcessCounts(c.timed.program) << " / " << ProcessCounts(c.timed.replay) << " ("
+        << c.expected.JobProcesses() << ") | " << (CountsEqual(c) ? "yes" : "**NO**") << " |\n";
   }
   out << "\n";
   for (const CaseMeasurement& c : cases) {

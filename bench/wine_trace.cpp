@@ -89,7 +89,10 @@ TracedRun ReadTrace(const std::string& trace) {
   run.roots = static_cast<int>(roots.size());
   if (run.roots != 1) return run;
   for (const Creation& creation : creations) {
-    if (creation.pid != *roots.begin()) continue;
+    if (creation.pid != *roots.begin()) {
+      run.descendants.push_back(creation.child);
+      continue;
+    }
     run.children.push_back(creation.child);
     if (creation.started) ++run.started;
   }

@@ -14,7 +14,10 @@ struct TracedRun {
   int roots = 0;                       // 1 for a readable trace
   std::vector<ChildCommand> children;  // the creations it asked for, in order
   int started = 0;                     // of which succeeded
-  bool truncated = false;              // Wine shortened a text that long: compare no further
+  // The creations its children and their descendants asked for, in order: what runs besides
+  // the children themselves, such as the console host Wine starts for a console program.
+  std::vector<ChildCommand> descendants;
+  bool truncated = false;  // Wine shortened a text that long: compare no further
 };
 
 TracedRun ReadTrace(const std::string& trace);
