@@ -59,5 +59,28 @@ TEST(Reliability, HungRuntimeIsEndedWithItsChildrenAndTheOthersStillCount) {
   EXPECT_TRUE(machine.TempFiles().empty());
 }
 
+TEST(Reliability, RuntimePrintingMegabytesIsReadWhileItRunsAndEndsByItself) {
+  WineMachine& machine = WineMachine::Shared();
+  machine.Reset();
+  // Far more than a pipe holds, on both streams: a reader that waited for the end before reading
+  // would leave the runtime blocked until the time limit ended it.
+  const std::string flood = std::string(3 * 1024 * 1024, 'x') + "\n";
+  const std::string open = "C:\\e2e\\loud\\bin\\java.exe";
+  machine.AddRuntime(open, banners::kAdopt11x64 + flood);
+  machine.AddFile("C:\\e2e\\loud\\bin\\java.stdout", flood);
+  machine.AddFile("C:\\e2e\\loud\\bin\\java.logend");
+  machine.SetPathPrefix("C:\\e2e\\loud\\bin");
+
+  const RunResult run = machine.RunRavelcheck({"type=jre", "mode=no-silent"});
+
+  EXPECT_EQ(run.exitCode, 0);
+  // Classified, then its version read: each run wrote everything and ended by itself.
+  EXPECT_EQ(machine.StubLaunches(),
+            (std::vector<std::string>{"where", "java " + open, "java wrote everything",
+                                      "java " + open, "java wrote everything"}));
+  EXPECT_EQ(machine.Value("HKLM", 64, kSetupKey, "JavaLocation"),
+            (RegValue{kRegSz, Bytes("C:\\e2e\\loud", true)}));
+}
+
 }  // namespace
 }  // namespace ravel::e2e

@@ -1,6 +1,7 @@
 /* A java.exe stand-in: writes the bytes of java.banner, beside it, to standard error in binary
    mode (the test stores them with CR LF), and java.stdout, if present, to standard output. If
-   java.hang exists it then starts a copy of itself that never ends and waits for it forever. */
+   java.logend exists it notes in the launch log that it wrote everything. If java.hang exists
+   it then starts a copy of itself that never ends and waits for it forever. */
 #include <fcntl.h>
 #include <io.h>
 #include <stdio.h>
@@ -41,6 +42,8 @@ int main(int argc, char** argv) {
   Copy(sibling, stderr);
   snprintf(sibling, sizeof sibling, "%sjava.stdout", self);
   Copy(sibling, stdout);
+  snprintf(sibling, sizeof sibling, "%sjava.logend", self);
+  if (GetFileAttributesA(sibling) != INVALID_FILE_ATTRIBUTES) LogLaunch("java wrote everything");
   snprintf(sibling, sizeof sibling, "%sjava.hang", self);
   if (GetFileAttributesA(sibling) != INVALID_FILE_ATTRIBUTES) {
     char command[MAX_PATH * 2];
