@@ -24,13 +24,16 @@ bool VersionLineNumbering::IsNumberedLine(const TextBuffer& piece) {
 
 std::vector<std::string> ReadVersionOutput(Os& os, const std::string& javaExe,
                                            std::size_t lastLine) {
-  CapturedOutput capture = CaptureVersionOutput(os, javaExe);
+  return NumberedLines(CaptureVersionOutput(os, javaExe), lastLine);
+}
+
+std::vector<std::string> NumberedLines(CapturedOutput output, std::size_t lastLine) {
   std::vector<std::string> lines;
   VersionLineNumbering numbering;
   TextBuffer piece{};
   while (lines.size() < lastLine) {
     piece.fill('\0');
-    if (!capture.NextLine(piece)) break;
+    if (!output.NextLine(piece)) break;
     if (numbering.IsNumberedLine(piece)) lines.push_back(TextOf(piece));
   }
   return lines;

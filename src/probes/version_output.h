@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/text_buffer.h"
+#include "system/capture.h"
 #include "system/os.h"
 
 namespace ravel {
@@ -20,6 +21,9 @@ namespace ravel {
 // is skipped whole, however many pieces it arrives in, before numbering starts.
 std::vector<std::string> ReadVersionOutput(Os& os, const std::string& javaExe,
                                            std::size_t lastLine);
+
+// The same numbered lines, up to and including line lastLine, of an output already captured.
+std::vector<std::string> NumberedLines(CapturedOutput output, std::size_t lastLine);
 
 // Tells, piece by piece in the order NextLine yields them, which pieces of a "-version" output
 // are numbered lines and which belong to the notices ahead of the banner.

@@ -120,6 +120,7 @@ void DrainPipe(HANDLE pipe, std::string& kept, std::size_t limit) {
   }
 }
 
+constexpr DWORD kPipeBufferSize = 64 * 1024;
 // How often the pipe is emptied while a child runs.
 constexpr DWORD kPollMilliseconds = 5;
 // How long, once the child has ended, the pipe may stay open without a writer that the job
@@ -142,8 +143,6 @@ void DrainUntilClosed(HANDLE pipe, std::string& kept, std::size_t limit) {
     ::Sleep(kPollMilliseconds);
   }
 }
-constexpr DWORD kPipeBufferSize = 64 * 1024;
-
 }  // namespace
 
 ChildExit Win32Os::CreateProcessAndWait(const std::string& applicationName,

@@ -397,6 +397,11 @@ std::map<std::string, RegValue> WineMachine::Values(const std::string& root, int
   return ValuesOf(Regtool({Join({"list", root, std::to_string(view), key})})[0]);
 }
 
+void WineMachine::DeleteKey(const std::string& root, int view, const std::string& key) {
+  const std::string answer = Regtool({Join({"purge", root, std::to_string(view), key})})[0];
+  if (answer.rfind("OK", 0) != 0) throw std::runtime_error("regtool purge failed: " + answer);
+}
+
 void WineMachine::DeleteValue(const std::string& root, int view, const std::string& key,
                               const std::string& name) {
   Regtool({Join({"del", root, std::to_string(view), key, name})});

@@ -105,6 +105,8 @@ class WineMachine {
   std::map<std::string, RegValue> Values(const std::string& root, int view, const std::string& key);
   void DeleteValue(const std::string& root, int view, const std::string& key,
                    const std::string& name);
+  // Deletes the key with everything below it.
+  void DeleteKey(const std::string& root, int view, const std::string& key);
   RegistryState SetupState();
 
   // Runs ravelcheck.exe, ravelcheck-explain.exe, or another program of the Windows build with

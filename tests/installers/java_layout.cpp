@@ -1,7 +1,6 @@
 #include "java_layout.h"
 
 #include <filesystem>
-#include <stdexcept>
 
 #include "sim/java_banners.h"
 
@@ -37,14 +36,7 @@ JavaLayout LayOutJava(WineMachine& machine, bool withJava11) {
 
 void RemoveJre64(WineMachine& machine, const JavaLayout& java) {
   std::filesystem::remove_all(machine.UnixPath(java.jre64));
-  DeleteKey(machine, "HKLM", 64, kRuntimeKey);
-}
-
-void DeleteKey(WineMachine& machine, const std::string& root, int view, const std::string& key) {
-  const RunResult run =
-      machine.RunWindowsProgram(machine.BuildDir() + "/e2e-tools/regtool.exe", {},
-                                "purge\t" + root + "\t" + std::to_string(view) + "\t" + key + "\n");
-  if (run.out.rfind("OK", 0) != 0) throw std::runtime_error("regtool purge failed: " + run.out);
+  machine.DeleteKey("HKLM", 64, kRuntimeKey);
 }
 
 }  // namespace ravel::e2e

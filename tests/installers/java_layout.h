@@ -22,7 +22,4 @@ JavaLayout LayOutJava(WineMachine& machine, bool withJava11);
 // What uninstalling the 64-bit runtime leaves: neither its folder nor its registration.
 void RemoveJre64(WineMachine& machine, const JavaLayout& java);
 
-// Deletes a key and its subkeys in one registry view.
-void DeleteKey(WineMachine& machine, const std::string& root, int view, const std::string& key);
-
 }  // namespace ravel::e2e

@@ -95,9 +95,9 @@ TEST_F(Msi, RemovalDoesNotRunTheCheck) {
   LayOutJava(machine_, true);
   installers_.InstallMsi(MsiPackage::kNoSilent);
   ASSERT_TRUE(installers_.ExampleValues(64).contains("JavaHome")) << installers_.MsiLog();
-  DeleteKey(machine_, "HKCU", 64, kSetupKey);
-  DeleteKey(machine_, "HKLM", 64, kSetupKey);
-  DeleteKey(machine_, "HKLM", 32, kSetupKey);
+  machine_.DeleteKey("HKCU", 64, kSetupKey);
+  machine_.DeleteKey("HKLM", 64, kSetupKey);
+  machine_.DeleteKey("HKLM", 32, kSetupKey);
   installers_.ForgetRuns();
 
   installers_.UninstallMsi(MsiPackage::kNoSilent);

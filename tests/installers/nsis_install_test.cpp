@@ -65,7 +65,7 @@ TEST_F(Nsis, RemovalDoesNotRunTheCheck) {
   LayOutJava(machine_, true);
   installers_.InstallNsis();
   ASSERT_TRUE(machine_.KeyExists("HKLM", 64, kExampleKey));
-  DeleteKey(machine_, "HKCU", 64, kSetupKey);
+  machine_.DeleteKey("HKCU", 64, kSetupKey);
   installers_.ForgetRuns();
 
   installers_.UninstallNsis();
