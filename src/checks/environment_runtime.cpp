@@ -26,7 +26,7 @@ std::int32_t Settle(CheckObserver& observer, std::int32_t result, Reason reason,
 
 }  // namespace
 
-std::int32_t FindEnvironmentRuntime(Os& os, CheckObserver& observer) {
+std::int32_t FindEnvironmentRuntime(Os& os, RuntimeOutputs& runtimes, CheckObserver& observer) {
   TextBuffer jreHomeBuffer{};
   TextBuffer javaHomeBuffer{};
   ReadObservedString(os, observer, RegistryView::View32, contract::kSystemEnvironmentKey,
@@ -36,8 +36,8 @@ std::int32_t FindEnvironmentRuntime(Os& os, CheckObserver& observer) {
   const std::string jreHome = TextOf(jreHomeBuffer);
   const std::string javaHome = TextOf(javaHomeBuffer);
 
-  RuntimeKind jreHomeKind = ClassifyRuntimeHome(os, jreHome, observer);
-  RuntimeKind javaHomeKind = ClassifyRuntimeHome(os, javaHome, observer);
+  RuntimeKind jreHomeKind = ClassifyRuntimeHome(runtimes, jreHome, observer);
+  RuntimeKind javaHomeKind = ClassifyRuntimeHome(runtimes, javaHome, observer);
   // JRE_HOME is meant to name a bare runtime and JAVA_HOME a kit; a variable that names the
   // other kind of installation is not what its name promises and is disregarded.
   if (HasJavaCompiler(os, jreHome)) {

@@ -7,6 +7,7 @@
 #include "checks/jdk_registry.h"
 #include "checks/jdk_search.h"
 #include "checks/listing_line.h"
+#include "checks/runtime_outputs.h"
 #include "common/contract.h"
 #include "common/file_checks.h"
 #include "common/text.h"
@@ -20,7 +21,8 @@ namespace {
 
 // An "AdoptOpenJDK" runtime on the search path counts only when its kit's compiler lies beside
 // it; the kits compete by update level, and an equal level keeps the one listed first.
-void RankOpenKit(Os& os, const std::string& javaExe, JdkSearch& search, CheckObserver& observer) {
+void RankOpenKit(Os& os, RuntimeOutputs& runtimes, const std::string& javaExe, JdkSearch& search,
+                 CheckObserver& observer) {
   // Exact, case-sensitive: a path spelled "\BIN\java.exe" keeps its suffix, and the compiler is
   // then looked for under a directory that cannot hold it.
   const std::string kitDirectory = ReplaceAll(javaExe, contract::kJavaExeSuffix, "");
@@ -30,7 +32,7 @@ void RankOpenKit(Os& os, const std::string& javaExe, JdkSearch& search, CheckObs
     return;
   }
   search.verdict = contract::kFound;
-  const std::int32_t level = ReadUpdateLevel(os, javaExe);
+  const std::int32_t level = ReadUpdateLevel(runtimes.Of(javaExe));
   observer.UpdateLevelRead(javaExe, level);
   const std::string previous = TextOf(search.jdkDirectory);
   const std::string best = std::to_string(search.bestUpdateLevel);
@@ -51,8 +53,9 @@ void RankOpenKit(Os& os, const std::string& javaExe, JdkSearch& search, CheckObs
 }
 
 // A "Java(TM)" runtime on the search path stands for the kit registered for its bitness.
-void CrossCheckBranded(Os& os, const std::string& javaExe, RegistryView view, RuntimeKind kind,
-                       JdkSearch& search, CheckObserver& observer) {
+void CrossCheckBranded(Os& os, RuntimeOutputs& runtimes, const std::string& javaExe,
+                       RegistryView view, RuntimeKind kind, JdkSearch& search,
+                       CheckObserver& observer) {
   if (search.Found()) {
     observer.Decided(
         Decision(Outcome::PassedOver, Reason::KitAlreadyFound, BitnessOf(view), javaExe));
@@ -60,24 +63,24 @@ void CrossCheckBranded(Os& os, const std::string& javaExe, RegistryView view, Ru
   }
   observer.Decided(Decision(Outcome::DeferredToRegisteredHome, Reason::RegisteredKitDecides,
                             BitnessOf(view), javaExe));
-  RegistryCrossCheck(os, view, kind, search, observer);
+  RegistryCrossCheck(os, runtimes, view, kind, search, observer);
 }
 
-void HandleListedRuntime(Os& os, const std::string& javaExe, JdkSearch& search,
-                         CheckObserver& observer) {
+void HandleListedRuntime(Os& os, RuntimeOutputs& runtimes, const std::string& javaExe,
+                         JdkSearch& search, CheckObserver& observer) {
   observer.Listed(javaExe);
-  const RuntimeKind kind = ClassifyJava8Runtime(os, javaExe);
+  const RuntimeKind kind = ClassifyJava8Runtime(runtimes.Of(javaExe));
   observer.Classified(RuntimeProbe::Java8Runtime, javaExe, kind);
   switch (kind) {
     case RuntimeKind::Branded32:
-      CrossCheckBranded(os, javaExe, RegistryView::View32, kind, search, observer);
+      CrossCheckBranded(os, runtimes, javaExe, RegistryView::View32, kind, search, observer);
       break;
     case RuntimeKind::Branded64:
-      CrossCheckBranded(os, javaExe, RegistryView::View64, kind, search, observer);
+      CrossCheckBranded(os, runtimes, javaExe, RegistryView::View64, kind, search, observer);
       break;
     case RuntimeKind::OpenBuild32:
     case RuntimeKind::OpenBuild64:
-      RankOpenKit(os, javaExe, search, observer);
+      RankOpenKit(os, runtimes, javaExe, search, observer);
       break;
     default:
       observer.Decided(
@@ -86,23 +89,28 @@ void HandleListedRuntime(Os& os, const std::string& javaExe, JdkSearch& search,
   }
 }
 
-void SearchListing(Os& os, JdkSearch& search, CheckObserver& observer) {
+void SearchListing(Os& os, RuntimeOutputs& runtimes, JdkSearch& search, CheckObserver& observer) {
   CapturedOutput listing = CaptureJavaListing(os);
   std::string javaExe;
-  while (NextListedPath(listing, javaExe)) HandleListedRuntime(os, javaExe, search, observer);
+  while (NextListedPath(listing, javaExe)) {
+    HandleListedRuntime(os, runtimes, javaExe, search, observer);
+  }
 }
 
 }  // namespace
 
 void RunJdkCheck(Os& os, CheckMode mode, CheckObserver& observer) {
+  RuntimeOutputs runtimes(os);
   JdkSearch search;
-  SearchListing(os, search, observer);
+  SearchListing(os, runtimes, search, observer);
   // Only branded kits are taken from the registry; the native view comes first.
   if (!search.Found()) {
-    RegistryFallbackPass(os, RegistryView::View64, RuntimeKind::Branded64, search, observer);
+    RegistryFallbackPass(os, runtimes, RegistryView::View64, RuntimeKind::Branded64, search,
+                         observer);
   }
   if (!search.Found()) {
-    RegistryFallbackPass(os, RegistryView::View32, RuntimeKind::Branded32, search, observer);
+    RegistryFallbackPass(os, runtimes, RegistryView::View32, RuntimeKind::Branded32, search,
+                         observer);
   }
   const std::string directory = search.Found() ? TextOf(search.jdkDirectory) : std::string();
   observer.Decided(Decision(search.Found() ? Outcome::Found : Outcome::NotFound, Reason::KitVerdict,

@@ -15,11 +15,12 @@ namespace {
 // text would look up "\bin\java.exe" at the root of the current drive, a relative one in the
 // current directory, and any user may put a file there while this program runs elevated. Such a
 // directory never matches.
-RuntimeKind ProbeKitRuntime(Os& os, const TextBuffer& directory, CheckObserver& observer) {
+RuntimeKind ProbeKitRuntime(RuntimeOutputs& runtimes, const TextBuffer& directory,
+                            CheckObserver& observer) {
   const std::string home = TextOf(directory);
   if (!IsProbeableHome(home)) return RuntimeKind::Unsuitable;
   const std::string javaExe = home + contract::kJavaExeSuffix;
-  const RuntimeKind kind = ClassifyJava8Runtime(os, javaExe);
+  const RuntimeKind kind = ClassifyJava8Runtime(runtimes.Of(javaExe));
   observer.Classified(RuntimeProbe::Java8Runtime, javaExe, kind);
   return kind;
 }
@@ -37,12 +38,12 @@ void ReadRegisteredKit(Os& os, RegistryView view, JdkSearch& search, CheckObserv
                      search.jdkDirectory);
 }
 
-void RegistryCrossCheck(Os& os, RegistryView view, RuntimeKind expected, JdkSearch& search,
-                        CheckObserver& observer) {
+void RegistryCrossCheck(Os& os, RuntimeOutputs& runtimes, RegistryView view, RuntimeKind expected,
+                        JdkSearch& search, CheckObserver& observer) {
   search.verdict = contract::kFound;
   ReadRegisteredKit(os, view, search, observer);
   const std::string registered = TextOf(search.jdkDirectory);
-  if (ProbeKitRuntime(os, search.jdkDirectory, observer) != expected) {
+  if (ProbeKitRuntime(runtimes, search.jdkDirectory, observer) != expected) {
     search.verdict = contract::kNotFound;
     search.jdkDirectory[0] = '\0';
     observer.Decided(Decision(Outcome::PassedOver, Reason::RegisteredKitDoesNotMatch,
@@ -53,15 +54,15 @@ void RegistryCrossCheck(Os& os, RegistryView view, RuntimeKind expected, JdkSear
                             registered, registered));
 }
 
-void RegistryFallbackPass(Os& os, RegistryView view, RuntimeKind expected, JdkSearch& search,
-                          CheckObserver& observer) {
+void RegistryFallbackPass(Os& os, RuntimeOutputs& runtimes, RegistryView view, RuntimeKind expected,
+                          JdkSearch& search, CheckObserver& observer) {
   ReadRegisteredKit(os, view, search, observer);
   const std::string directory = TextOf(search.jdkDirectory);
   Decision decision(Outcome::PassedOver, Reason::RegisteredKitLacksCompiler, BitnessOf(view),
                     directory);
   if (directory.empty()) decision.reason = Reason::NoKitRegistered;
   if (HasJavaCompiler(os, directory)) {
-    if (ProbeKitRuntime(os, search.jdkDirectory, observer) == expected) {
+    if (ProbeKitRuntime(runtimes, search.jdkDirectory, observer) == expected) {
       search.verdict = contract::kFound;
       decision.outcome = Outcome::Accepted;
       decision.reason = Reason::RegisteredKitAccepted;

@@ -14,11 +14,11 @@ namespace {
 // A bitness that neither the environment nor the listing settled gets the runtime that its
 // view's JavaSoft keys register, when that is a Java 11 runtime of the bitness. The registered
 // home is recorded as it stands. A view that registers no home has nothing to probe.
-bool FindRegisteredRuntime(Os& os, RegistryView view, TextBuffer& location,
-                           CheckObserver& observer) {
+bool FindRegisteredRuntime(Os& os, RuntimeOutputs& runtimes, RegistryView view,
+                           TextBuffer& location, CheckObserver& observer) {
   ReadRegisteredJavaHome(os, view, location, observer);
   const std::string home = TextOf(location);
-  const RuntimeKind kind = ClassifyRuntimeHome(os, home, observer);
+  const RuntimeKind kind = ClassifyRuntimeHome(runtimes, home, observer);
   const bool found =
       kind != RuntimeKind::Unsuitable && Is64Bit(kind) == (view == RegistryView::View64);
   Decision decision(
@@ -57,12 +57,15 @@ void RecordOutcome(Os& os, const JreSearchState& state, CheckMode mode) {
 }  // namespace
 
 void RunJreCheck(Os& os, CheckMode mode, CheckObserver& observer) {
-  JreSearchState state = SearchJreCandidates(os, observer);
+  RuntimeOutputs runtimes(os);
+  JreSearchState state = SearchJreCandidates(os, runtimes, observer);
   if (!state.verdict64 && !state.brandedFound64) {
-    state.verdict64 = FindRegisteredRuntime(os, RegistryView::View64, state.location64, observer);
+    state.verdict64 =
+        FindRegisteredRuntime(os, runtimes, RegistryView::View64, state.location64, observer);
   }
   if (!state.verdict32 && !state.brandedFound32) {
-    state.verdict32 = FindRegisteredRuntime(os, RegistryView::View32, state.location32, observer);
+    state.verdict32 =
+        FindRegisteredRuntime(os, runtimes, RegistryView::View32, state.location32, observer);
   }
   // A listed branded runtime counts as found wherever its vendor's keys placed it.
   state.verdict64 = state.verdict64 || state.brandedFound64;

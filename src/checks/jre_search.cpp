@@ -22,32 +22,34 @@ std::size_t BestVersionIndex(RuntimeKind kind) {
 
 Bitness BitnessOf(RuntimeKind kind) { return Is64Bit(kind) ? Bitness::Bits64 : Bitness::Bits32; }
 
-std::string ObservedVersion(Os& os, CheckObserver& observer, const std::string& javaExe) {
-  std::string version = ReadVersionString(os, javaExe);
+std::string ObservedVersion(RuntimeOutputs& runtimes, CheckObserver& observer,
+                            const std::string& javaExe) {
+  std::string version = ReadVersionString(runtimes.Of(javaExe));
   observer.VersionRead(javaExe, version);
   return version;
 }
 
 // JRE_HOME's runtime is taken as the 64-bit answer. Its text is recorded exactly as stored; only
 // an open build's version is kept, because only open builds are weighed against it later.
-void TakeEnvironmentRuntime(Os& os, JreSearchState& state, CheckObserver& observer) {
+void TakeEnvironmentRuntime(Os& os, RuntimeOutputs& runtimes, JreSearchState& state,
+                            CheckObserver& observer) {
   state.verdict64 = true;
   ReadObservedString(os, observer, RegistryView::View32, contract::kSystemEnvironmentKey,
                      contract::kJreHomeValue, state.location64);
   const std::string home = TextOf(state.location64);
-  if (ClassifyRuntimeHome(os, home, observer) == RuntimeKind::OpenBuild64) {
+  if (ClassifyRuntimeHome(runtimes, home, observer) == RuntimeKind::OpenBuild64) {
     state.BestVersionOf(RuntimeKind::OpenBuild64) =
-        ObservedVersion(os, observer, home + contract::kJavaExeSuffix);
+        ObservedVersion(runtimes, observer, home + contract::kJavaExeSuffix);
   }
 }
 
 // Keeps the entry when NewerVersion ranks its version at least as new as the best of its kind
 // and the two texts differ. The same text keeps the runtime listed first; so a first entry
 // whose version reads exactly "0", the text every kind starts from, is not kept.
-void WeighAgainstBest(Os& os, JreSearchState& state, RuntimeKind kind, const std::string& javaExe,
-                      CheckObserver& observer) {
+void WeighAgainstBest(Os& os, RuntimeOutputs& runtimes, JreSearchState& state, RuntimeKind kind,
+                      const std::string& javaExe, CheckObserver& observer) {
   std::string& best = state.BestVersionOf(kind);
-  const std::string candidate = ObservedVersion(os, observer, javaExe);
+  const std::string candidate = ObservedVersion(runtimes, observer, javaExe);
   TextBuffer& location = Is64Bit(kind) ? state.location64 : state.location32;
   Decision decision(Outcome::PassedOver, Reason::SameVersionAsBest, BitnessOf(kind), javaExe);
   decision.comparedWith = best;
@@ -69,16 +71,16 @@ void WeighAgainstBest(Os& os, JreSearchState& state, RuntimeKind kind, const std
   best = candidate;
 }
 
-void HandleOpenBuild(Os& os, JreSearchState& state, RuntimeKind kind, const std::string& javaExe,
-                     CheckObserver& observer) {
+void HandleOpenBuild(Os& os, RuntimeOutputs& runtimes, JreSearchState& state, RuntimeKind kind,
+                     const std::string& javaExe, CheckObserver& observer) {
   (Is64Bit(kind) ? state.verdict64 : state.verdict32) = true;
-  WeighAgainstBest(os, state, kind, javaExe, observer);
+  WeighAgainstBest(os, runtimes, state, kind, javaExe, observer);
 }
 
 // A branded runtime is recorded where its vendor's registry entries say the current version
 // lives; only when they name none is the listed runtime itself weighed.
-void HandleBranded(Os& os, JreSearchState& state, RuntimeKind kind, const std::string& javaExe,
-                   CheckObserver& observer) {
+void HandleBranded(Os& os, RuntimeOutputs& runtimes, JreSearchState& state, RuntimeKind kind,
+                   const std::string& javaExe, CheckObserver& observer) {
   const bool is64 = Is64Bit(kind);
   if (is64 ? state.verdict64 : state.verdict32) {  // an open build outranks it
     observer.Decided(
@@ -94,22 +96,22 @@ void HandleBranded(Os& os, JreSearchState& state, RuntimeKind kind, const std::s
                               BitnessOf(kind), javaExe, registered));
     return;
   }
-  WeighAgainstBest(os, state, kind, javaExe, observer);
+  WeighAgainstBest(os, runtimes, state, kind, javaExe, observer);
 }
 
-void HandleListedRuntime(Os& os, JreSearchState& state, const std::string& javaExe,
-                         CheckObserver& observer) {
+void HandleListedRuntime(Os& os, RuntimeOutputs& runtimes, JreSearchState& state,
+                         const std::string& javaExe, CheckObserver& observer) {
   observer.Listed(javaExe);
-  const RuntimeKind kind = ClassifyJava11Runtime(os, javaExe);
+  const RuntimeKind kind = ClassifyJava11Runtime(runtimes.Of(javaExe));
   observer.Classified(RuntimeProbe::Java11Runtime, javaExe, kind);
   switch (kind) {
     case RuntimeKind::OpenBuild64:
     case RuntimeKind::OpenBuild32:
-      HandleOpenBuild(os, state, kind, javaExe, observer);
+      HandleOpenBuild(os, runtimes, state, kind, javaExe, observer);
       break;
     case RuntimeKind::Branded64:
     case RuntimeKind::Branded32:
-      HandleBranded(os, state, kind, javaExe, observer);
+      HandleBranded(os, runtimes, state, kind, javaExe, observer);
       break;
     case RuntimeKind::Unsuitable:
       observer.Decided(
@@ -128,15 +130,17 @@ const std::string& JreSearchState::BestVersionOf(RuntimeKind kind) const {
   return bestVersion[BestVersionIndex(kind)];
 }
 
-JreSearchState SearchJreCandidates(Os& os, CheckObserver& observer) {
-  const std::int32_t environmentResult = FindEnvironmentRuntime(os, observer);
+JreSearchState SearchJreCandidates(Os& os, RuntimeOutputs& runtimes, CheckObserver& observer) {
+  const std::int32_t environmentResult = FindEnvironmentRuntime(os, runtimes, observer);
   CapturedOutput listing = CaptureJavaListing(os);
   JreSearchState state;
   if (environmentResult == kJreHomeOpenRuntime || environmentResult == kJreHomeRuntime) {
-    TakeEnvironmentRuntime(os, state, observer);
+    TakeEnvironmentRuntime(os, runtimes, state, observer);
   }
   std::string javaExe;
-  while (NextListedPath(listing, javaExe)) HandleListedRuntime(os, state, javaExe, observer);
+  while (NextListedPath(listing, javaExe)) {
+    HandleListedRuntime(os, runtimes, state, javaExe, observer);
+  }
   return state;
 }
 

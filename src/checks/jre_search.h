@@ -6,6 +6,7 @@
 #include <string>
 
 #include "checks/check_observer.h"
+#include "checks/runtime_outputs.h"
 #include "common/text_buffer.h"
 #include "common/types.h"
 #include "system/os.h"
@@ -37,6 +38,8 @@ struct JreSearchState {
 // environment says so, handles each listed java.exe while the listing stays open, and deletes
 // the listing. One classification probe runs per listed entry; a version probe runs for each
 // open build and for each branded build that is weighed because its view registers no version.
-JreSearchState SearchJreCandidates(Os& os, CheckObserver& observer = NoCheckObserver());
+// The probes read the runtimes' outputs through runtimes, which starts each runtime once.
+JreSearchState SearchJreCandidates(Os& os, RuntimeOutputs& runtimes,
+                                   CheckObserver& observer = NoCheckObserver());
 
 }  // namespace ravel

@@ -8,10 +8,11 @@
 
 namespace ravel {
 
-RuntimeKind ClassifyRuntimeHome(Os& os, const std::string& home, CheckObserver& observer) {
+RuntimeKind ClassifyRuntimeHome(RuntimeOutputs& runtimes, const std::string& home,
+                                CheckObserver& observer) {
   if (!IsProbeableHome(home)) return RuntimeKind::Unsuitable;
   const std::string javaExe = home + contract::kJavaExeSuffix;
-  const RuntimeKind kind = ClassifyJava11Runtime(os, javaExe);
+  const RuntimeKind kind = ClassifyJava11Runtime(runtimes.Of(javaExe));
   observer.Classified(RuntimeProbe::Java11Runtime, javaExe, kind);
   return kind;
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "checks/check_observer.h"
+#include "checks/runtime_outputs.h"
 #include "common/types.h"
 #include "system/os.h"
 
@@ -14,7 +15,7 @@ namespace ravel {
 // not a full path is Unsuitable without running anything: the path would be "\bin\java.exe" at
 // a drive's root or below the current directory, where any user may create folders, and this
 // program runs elevated.
-RuntimeKind ClassifyRuntimeHome(Os& os, const std::string& home,
+RuntimeKind ClassifyRuntimeHome(RuntimeOutputs& runtimes, const std::string& home,
                                 CheckObserver& observer = NoCheckObserver());
 
 // The directory to record for a listed java.exe: the path without its last 13 characters (the

@@ -2,12 +2,10 @@
 
 #include <string_view>
 
-#include "common/contract.h"
 #include "common/text.h"
 #include "probes/banner_markers.h"
 #include "probes/build_text.h"
 #include "probes/runtime_bitness.h"
-#include "probes/version_output.h"
 
 namespace ravel {
 namespace {
@@ -30,11 +28,10 @@ bool IsOpenJava11VirtualMachine(std::string_view vmLine) {
 
 }  // namespace
 
-RuntimeKind ClassifyJava11Runtime(Os& os, const std::string& javaExe) {
-  const auto lines = ReadVersionOutput(os, javaExe, 3);
-  if (lines.size() < 3) return RuntimeKind::Unsuitable;
-  const std::string& runtimeLine = lines[1];
-  const std::string& vmLine = lines[2];
+RuntimeKind ClassifyJava11Runtime(const VersionOutput& output) {
+  if (!output.HasLine(3)) return RuntimeKind::Unsuitable;
+  const std::string& runtimeLine = output.Line(2);
+  const std::string& vmLine = output.Line(3);
 
   if (MajorText(CutBuildText(runtimeLine)) != kJava11Major) return RuntimeKind::Unsuitable;
   // A branded runtime line wins, whatever the virtual-machine line names.

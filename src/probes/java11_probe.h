@@ -1,15 +1,13 @@
 // Is one java.exe a Java 11 runtime of an accepted family, and of which bitness?
 #pragma once
 
-#include <string>
-
 #include "common/types.h"
-#include "system/os.h"
+#include "probes/version_output.h"
 
 namespace ravel {
 
 // "Java(TM)" on line 2, or "OpenJDK" without "OpenJ9" on line 3, with major version "11".
-// Every failure gives Unsuitable; the capture file never outlives the call.
-RuntimeKind ClassifyJava11Runtime(Os& os, const std::string& javaExe);
+// An output without line 3 gives Unsuitable.
+RuntimeKind ClassifyJava11Runtime(const VersionOutput& output);
 
 }  // namespace ravel

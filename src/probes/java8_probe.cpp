@@ -2,12 +2,10 @@
 
 #include <string_view>
 
-#include "common/contract.h"
 #include "common/text.h"
 #include "probes/banner_markers.h"
 #include "probes/build_text.h"
 #include "probes/runtime_bitness.h"
-#include "probes/version_output.h"
 
 namespace ravel {
 namespace {
@@ -24,11 +22,10 @@ bool PassesJava8VersionTest(const VersionAndUpdate& build) {
 
 }  // namespace
 
-RuntimeKind ClassifyJava8Runtime(Os& os, const std::string& javaExe) {
-  const auto lines = ReadVersionOutput(os, javaExe, 3);
-  if (lines.size() < 3) return RuntimeKind::Unsuitable;
-  const std::string& runtimeLine = lines[1];
-  const std::string& vmLine = lines[2];
+RuntimeKind ClassifyJava8Runtime(const VersionOutput& output) {
+  if (!output.HasLine(3)) return RuntimeKind::Unsuitable;
+  const std::string& runtimeLine = output.Line(2);
+  const std::string& vmLine = output.Line(3);
 
   if (!PassesJava8VersionTest(SplitVersionAndUpdate(CutBuildText(runtimeLine)))) {
     return RuntimeKind::Unsuitable;

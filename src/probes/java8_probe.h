@@ -2,17 +2,15 @@
 // bitness?
 #pragma once
 
-#include <string>
-
 #include "common/types.h"
-#include "system/os.h"
+#include "probes/version_output.h"
 
 namespace ravel {
 
 inline constexpr int kMinimumJava8Update = 181;
 
 // "Java(TM)" on line 2, or "AdoptOpenJDK" on line 3, with a 1.8.0 build at update 181 or later.
-// Every failure gives Unsuitable; the capture file never outlives the call.
-RuntimeKind ClassifyJava8Runtime(Os& os, const std::string& javaExe);
+// An output without line 3 gives Unsuitable.
+RuntimeKind ClassifyJava8Runtime(const VersionOutput& output);
 
 }  // namespace ravel

@@ -2,13 +2,12 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
-#include "system/os.h"
+#include "probes/version_output.h"
 
 namespace ravel {
 
-// 0 when there is none. The capture file never outlives the call.
-std::int32_t ReadUpdateLevel(Os& os, const std::string& javaExe);
+// Read from line 2; 0 when there is none.
+std::int32_t ReadUpdateLevel(const VersionOutput& output);
 
 }  // namespace ravel

@@ -22,21 +22,16 @@ bool VersionLineNumbering::IsNumberedLine(const TextBuffer& piece) {
   return true;
 }
 
-std::vector<std::string> ReadVersionOutput(Os& os, const std::string& javaExe,
-                                           std::size_t lastLine) {
-  return NumberedLines(CaptureVersionOutput(os, javaExe), lastLine);
-}
-
-std::vector<std::string> NumberedLines(CapturedOutput output, std::size_t lastLine) {
-  std::vector<std::string> lines;
+VersionOutput NumberVersionOutput(CapturedOutput& output) {
+  VersionOutput numbered;
   VersionLineNumbering numbering;
   TextBuffer piece{};
-  while (lines.size() < lastLine) {
+  while (numbered.lines.size() < kVersionLinesRead) {
     piece.fill('\0');
     if (!output.NextLine(piece)) break;
-    if (numbering.IsNumberedLine(piece)) lines.push_back(TextOf(piece));
+    if (numbering.IsNumberedLine(piece)) numbered.lines.push_back(TextOf(piece));
   }
-  return lines;
+  return numbered;
 }
 
 }  // namespace ravel

@@ -1,4 +1,5 @@
-// The numbered lines of one java.exe's "-version" output, as every probe reads them.
+// The lines of one java.exe's "-version" output that the probes read, numbered as they number
+// them. The probes are functions of these lines alone; running the runtime is the caller's job.
 #pragma once
 
 #include <cstddef>
@@ -6,24 +7,30 @@
 #include <vector>
 
 #include "common/text_buffer.h"
-#include "system/capture.h"
-#include "system/os.h"
 
 namespace ravel {
 
-// Runs javaExe with "-version" and reads what it wrote on standard error up to and including
-// line lastLine.
-//
-// Element n-1 holds line n, as text up to its first zero byte; fewer elements mean the output
-// ended early (none when the runtime could not be started). A line is what one NextLine call
-// yields: at most 255 bytes, its line feed kept when it fits, so a long line counts as several.
-// The one exception is the options notices a launcher prints ahead of its banner: each of them
-// is skipped whole, however many pieces it arrives in, before numbering starts.
-std::vector<std::string> ReadVersionOutput(Os& os, const std::string& javaExe,
-                                           std::size_t lastLine);
+class CapturedOutput;
 
-// The same numbered lines, up to and including line lastLine, of an output already captured.
-std::vector<std::string> NumberedLines(CapturedOutput output, std::size_t lastLine);
+// No probe reads further than line 3, the virtual-machine line.
+inline constexpr std::size_t kVersionLinesRead = 3;
+
+struct VersionOutput {
+  // Element n-1 holds line n, as text up to its first zero byte; fewer elements mean the output
+  // ended early (none when the runtime could not be started or printed nothing). A line is what
+  // one NextLine call yields: at most 255 bytes, its line feed kept when it fits, so a long line
+  // counts as several. The one exception is the options notices a launcher prints ahead of its
+  // banner: each of them is skipped whole, however many pieces it arrives in, before numbering
+  // starts.
+  std::vector<std::string> lines;
+
+  bool HasLine(std::size_t n) const { return lines.size() >= n; }
+  // Line n, counted from 1; only when HasLine(n).
+  const std::string& Line(std::size_t n) const { return lines[n - 1]; }
+};
+
+// The first kVersionLinesRead numbered lines of what a runtime wrote.
+VersionOutput NumberVersionOutput(CapturedOutput& output);
 
 // Tells, piece by piece in the order NextLine yields them, which pieces of a "-version" output
 // are numbered lines and which belong to the notices ahead of the banner.

@@ -3,10 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "common/contract.h"
 #include "common/text.h"
 #include "probes/build_text.h"
-#include "probes/version_output.h"
 
 namespace ravel {
 namespace {
@@ -28,10 +26,9 @@ LeadingNumbers ReadLeadingNumbers(std::string_view version) {
 
 }  // namespace
 
-std::string ReadVersionString(Os& os, const std::string& javaExe) {
-  const auto lines = ReadVersionOutput(os, javaExe, 2);
-  if (lines.size() < 2) return {};
-  const std::string version = VersionNumber(CutBuildText(lines[1]));
+std::string ReadVersionString(const VersionOutput& output) {
+  if (!output.HasLine(2)) return {};
+  const std::string version = VersionNumber(CutBuildText(output.Line(2)));
   const int dot = Find(version, ".");
   if (dot == -1) return kNoMinorVersion;
   return Mid(version, dot + 1);

@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "system/os.h"
+#include "probes/version_output.h"
 
 namespace ravel {
 
-// "0.0" when the build has no minor part; "" when the output has no second line.
-std::string ReadVersionString(Os& os, const std::string& javaExe);
+// Read from line 2: "0.0" when the build has no minor part; "" when the output has no line 2.
+std::string ReadVersionString(const VersionOutput& output);
 
 // Compares the first two numbers of each text; returns a copy of the newer, `a` on a tie.
 std::string NewerVersion(const std::string& a, const std::string& b);

@@ -1,17 +1,19 @@
-// What must hold for any output a runtime prints, checked by the seeded random test and by the
-// libFuzzer target alike: all four probes end normally, give results in range that agree with
-// each other, give the same results again, and leave no capture file or stream behind.
+// What must hold for any output a runtime writes, checked by the seeded random test and by the
+// libFuzzer target alike: all four classifiers end normally and give results in range that agree
+// with each other.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "common/types.h"
 #include "probes/java11_probe.h"
 #include "probes/java8_probe.h"
 #include "probes/update_level_probe.h"
+#include "probes/version_output.h"
 #include "probes/version_string_probe.h"
-#include "sim/simulated_machine.h"
+#include "system/capture.h"
 
 namespace ravel::fuzz {
 
@@ -23,9 +25,15 @@ struct ProbeResults {
   bool operator==(const ProbeResults&) const = default;
 };
 
-inline ProbeResults ProbeAll(Os& os, const std::string& javaExe) {
-  return {ClassifyJava8Runtime(os, javaExe), ReadUpdateLevel(os, javaExe),
-          ClassifyJava11Runtime(os, javaExe), ReadVersionString(os, javaExe)};
+inline ProbeResults ClassifyAll(const VersionOutput& output) {
+  return {ClassifyJava8Runtime(output), ReadUpdateLevel(output), ClassifyJava11Runtime(output),
+          ReadVersionString(output)};
+}
+
+// What the classifiers receive when a runtime's pipe delivered these bytes.
+inline VersionOutput ReceivedOutput(std::string_view written) {
+  CapturedOutput captured(written);
+  return NumberVersionOutput(captured);
 }
 
 inline bool IsKind(RuntimeKind kind) {
@@ -68,20 +76,10 @@ inline std::string BrokenRule(const std::string& output, const ProbeResults& res
   return "";
 }
 
-// Runs all four probes twice on a runtime that prints the output, and gives the first rule
-// broken, or "" when none is. The results of the first round are handed back.
-inline std::string CheckProbesOn(sim::SimulatedMachine& machine, const std::string& javaExe,
-                                 const std::string& tempDirectory, const std::string& output,
-                                 ProbeResults& results) {
-  machine.AddRuntime(javaExe, sim::Runtime{output, "", false});
-  const std::size_t childrenBefore = machine.Children().size();
-  results = ProbeAll(machine, javaExe);
-  if (std::string broken = BrokenRule(output, results); !broken.empty()) return broken;
-  if (!(ProbeAll(machine, javaExe) == results)) return "different results the second time";
-  if (machine.Children().size() != childrenBefore + 8) return "not one child per probe";
-  if (!machine.FilesUnder(tempDirectory).empty()) return "a capture file left behind";
-  if (machine.OpenStreams() != 0) return "a stream left open";
-  return "";
+// Classifies the bytes a runtime wrote and gives the first rule broken, or "" when none is.
+inline std::string CheckClassifiersOn(const std::string& written, ProbeResults& results) {
+  results = ClassifyAll(ReceivedOutput(written));
+  return BrokenRule(written, results);
 }
 
 }  // namespace ravel::fuzz

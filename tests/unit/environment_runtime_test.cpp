@@ -14,8 +14,14 @@ struct EnvironmentCase {
   const char* name;
   MachineLayout machine;
   std::int32_t result;
-  int probes;  // children started: one per variable that is set and safe to run
+  int probes;  // children started: one per distinct runtime the variables name, safe to run
 };
+
+// One check's worth of environment search.
+std::int32_t FindIn(SimulatedMachine& machine) {
+  RuntimeOutputs runtimes(machine);
+  return FindEnvironmentRuntime(machine, runtimes);
+}
 
 // Installations the cases point the variables at.
 const Java kOpen64Runtime{"C:\\Java\\open64", Open64()};
@@ -84,16 +90,17 @@ const std::vector<EnvironmentCase> kCases = {
      {"C:\\j8", "C:\\j17", {{"C:\\j8", Java8Banner()}, {"C:\\j17", Java17Banner(), true}}},
      0,
      2},
-    {"both name one kit", {kBranded64Kit.home, kBranded64Kit.home, {kBranded64Kit}}, 2, 2},
+    // One runtime named twice runs once, however its letters are cased.
+    {"both name one kit", {kBranded64Kit.home, kBranded64Kit.home, {kBranded64Kit}}, 2, 1},
     {"both name one branded runtime",
-     {kBranded64Runtime.home, kBranded64Runtime.home, {kBranded64Runtime}},
+     {kBranded64Runtime.home, "C:\\JAVA\\Branded64", {kBranded64Runtime}},
      3,
-     2},
+     1},
     {"both name one open runtime",
      {kOpen64Runtime.home, kOpen64Runtime.home, {kOpen64Runtime}},
      1,
-     2},
-    {"directories that hold no java.exe", {"C:\\nothing", "C:\\nothing", {}}, 0, 2},
+     1},
+    {"directories that hold no java.exe", {"C:\\nothing", "C:\\nothing", {}}, 0, 1},
     // Stored unexpanded, so the compiler test looks under the literal text; a path that is no
     // full path is never started.
     {"JAVA_HOME with an unexpanded reference", {{}, "%ProgramFiles%\\Java\\jdk11", {}}, 0, 0},
@@ -105,7 +112,7 @@ TEST(FindEnvironmentRuntime, DecidesByTheTable) {
     SimulatedMachine machine;
     Build(machine, c.machine);
     const std::string before = machine.Snapshot();
-    EXPECT_EQ(FindEnvironmentRuntime(machine), c.result);
+    EXPECT_EQ(FindIn(machine), c.result);
     EXPECT_EQ(static_cast<int>(machine.Children().size()), c.probes);
     EXPECT_EQ(CountContaining(machine.CommandLines(), kVersionArgument), c.probes);
     // Reads and probes only: the registry and files are as they were, captures deleted.
@@ -117,7 +124,7 @@ TEST(FindEnvironmentRuntime, DecidesByTheTable) {
 TEST(FindEnvironmentRuntime, ProbesJreHomeFirstThenJavaHomeAsStored) {
   SimulatedMachine machine;
   Build(machine, {kOpen64Runtime.home, kBranded64Kit.home + "\\", {kOpen64Runtime, kBranded64Kit}});
-  FindEnvironmentRuntime(machine);
+  FindIn(machine);
   EXPECT_EQ(machine.CommandLines(),
             (std::vector<std::string>{ClassifyCommand(kOpen64Runtime.home + "\\bin\\java.exe"),
                                       ClassifyCommand(kBranded64Kit.home + "\\\\bin\\java.exe")}));
@@ -134,7 +141,7 @@ TEST(FindEnvironmentRuntime, ProcessEnvironmentIsNotConsulted) {
   SimulatedMachine machine;
   Build(machine, {{}, {}, {kBranded64Runtime}});
   machine.SetEnvironment("JRE_HOME", kBranded64Runtime.home);
-  EXPECT_EQ(FindEnvironmentRuntime(machine), 0);
+  EXPECT_EQ(FindIn(machine), 0);
   EXPECT_TRUE(machine.Children().empty());
 }
 

@@ -2,11 +2,11 @@
 // lines of each capture are kept.
 #include <gtest/gtest.h>
 
+#include "checks/runtime_outputs.h"
 #include "common/contract.h"
 #include "common/file_checks.h"
 #include "explain/dry_run_os.h"
 #include "machine_names.h"
-#include "probes/version_output.h"
 #include "sim/simulated_machine.h"
 #include "system/setup_key.h"
 
@@ -126,7 +126,7 @@ TEST(DryRunOs, KeepsTheLinesOfEachCaptureNumberedAsTheProbesNumberThem) {
   machine.AddFile("C:\\Java\\bin\\javac.exe", "MZ");
   Explanation explanation;
   DryRunOs os(machine, explanation);
-  const auto probeLines = ReadVersionOutput(os, kJavaExe, 3);
+  const auto probeLines = RunRuntime(os, kJavaExe).lines;
   // An existence test opens a file: nothing is kept for it.
   EXPECT_TRUE(HasJavaCompiler(os, "C:\\Java"));
 

@@ -23,7 +23,7 @@ struct Java11Case {
 void ExpectClassifications(const std::vector<Java11Case>& cases) {
   for (const Java11Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(RunProbeOn(ClassifyJava11Runtime, c.output), c.expected);
+    EXPECT_EQ(ProbeOn(ClassifyJava11Runtime, c.output), c.expected);
   }
 }
 

@@ -23,7 +23,7 @@ struct Java8Case {
 void ExpectClassifications(const std::vector<Java8Case>& cases) {
   for (const Java8Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(RunProbeOn(ClassifyJava8Runtime, c.output), c.expected);
+    EXPECT_EQ(ProbeOn(ClassifyJava8Runtime, c.output), c.expected);
   }
 }
 

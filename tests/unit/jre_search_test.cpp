@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string_view>
+
 #include "checks/listing_line.h"
 #include "checks/registered_java_home.h"
 #include "checks/runtime_home.h"
@@ -36,6 +39,17 @@ struct Outcome {
   std::array<std::string, 4> best{"0", "0", "0", "0"};
   int classifyProbes = 0;
   int versionProbes = 0;
+  // Runtimes started; when not given, one per classification (every runtime probed once).
+  std::optional<int> starts;
+};
+
+// Counts what the probes were asked, however many runtimes were started for it.
+class ProbeCounter final : public CheckObserver {
+ public:
+  void Classified(RuntimeProbe, std::string_view, RuntimeKind) override { ++classified; }
+  void VersionRead(std::string_view, std::string_view) override { ++versionsRead; }
+  int classified = 0;
+  int versionsRead = 0;
 };
 
 struct DiscoveryCase {
@@ -196,7 +210,11 @@ const std::vector<DiscoveryCase> kCases = {
       {},
       {Java{kJreHome, Branded64()}, Listed(kA, Branded64())},
       Registered(k64, kRuntimeKey, "11", kElsewhere)},
-     {.verdict64 = true, .location64 = kJreHome, .classifyProbes = 3, .versionProbes = 0}},
+     {.verdict64 = true,
+      .location64 = kJreHome,
+      .classifyProbes = 3,
+      .versionProbes = 0,
+      .starts = 2}},
     {"environment result 3 (branded JRE_HOME): the first open 64 entry replaces it",
      {kJreHome,
       {},
@@ -205,7 +223,8 @@ const std::vector<DiscoveryCase> kCases = {
       .location64 = kB,
       .best = {"0", "0", "0", "0.8"},
       .classifyProbes = 4,
-      .versionProbes = 1}},
+      .versionProbes = 1,
+      .starts = 3}},
     {"environment result 3 (open JRE_HOME is JAVA_HOME\\jre): its version is the best",
      {"C:\\jdk\\jre",
       "C:\\jdk",
@@ -214,28 +233,32 @@ const std::vector<DiscoveryCase> kCases = {
       .location64 = "C:\\jdk\\jre",
       .best = {"0", "0", "0", "0.10"},
       .classifyProbes = 4,
-      .versionProbes = 2}},
+      .versionProbes = 2,
+      .starts = 3}},
     {"environment result 1 (open 11.0.10 JRE_HOME): a listed 11.0.8 leaves it",
      {kJreHome, {}, {Java{kJreHome, Open64("11.0.10+9")}, Listed(kA, Open64("11.0.8+10"))}},
      {.verdict64 = true,
       .location64 = kJreHome,
       .best = {"0", "0", "0", "0.10"},
       .classifyProbes = 3,
-      .versionProbes = 2}},
+      .versionProbes = 2,
+      .starts = 2}},
     {"environment result 1 (open 11.0.10 JRE_HOME): a listed 11.0.11 replaces it",
      {kJreHome, {}, {Java{kJreHome, Open64("11.0.10+9")}, Listed(kA, Open64("11.0.11+9"))}},
      {.verdict64 = true,
       .location64 = kA,
       .best = {"0", "0", "0", "0.11"},
       .classifyProbes = 3,
-      .versionProbes = 2}},
+      .versionProbes = 2,
+      .starts = 2}},
     {"environment result 1: JRE_HOME is recorded exactly as stored",
      {kJreHome + "\\", {}, {Java{kJreHome, Open64()}}},
      {.verdict64 = true,
       .location64 = kJreHome + "\\",
       .best = {"0", "0", "0", "0.10"},
       .classifyProbes = 2,
-      .versionProbes = 1}},
+      .versionProbes = 1,
+      .starts = 1}},
     {"environment result 1 does not touch the 32-bit side",
      {kJreHome, {}, {Java{kJreHome, Open64()}, Listed(kA, Branded32())}},
      {.verdict64 = true,
@@ -244,7 +267,8 @@ const std::vector<DiscoveryCase> kCases = {
       .location32 = kA,
       .best = {"0.2", "0", "0", "0.10"},
       .classifyProbes = 3,
-      .versionProbes = 2}},
+      .versionProbes = 2,
+      .starts = 2}},
     {"environment result 2 (JAVA_HOME kit) takes nothing",
      {{}, "C:\\jdk", {Java{"C:\\jdk", Open64(), true}}},
      {.classifyProbes = 1}},
@@ -254,7 +278,8 @@ const std::vector<DiscoveryCase> kCases = {
       .location64 = kA,
       .best = {"0", "0.2", "0", "0"},
       .classifyProbes = 2,
-      .versionProbes = 1}},
+      .versionProbes = 1,
+      .starts = 2}},
 };
 
 TEST(SearchJreCandidates, WeighsListedEntriesByTheTable) {
@@ -262,7 +287,9 @@ TEST(SearchJreCandidates, WeighsListedEntriesByTheTable) {
     SCOPED_TRACE(c.name);
     SimulatedMachine machine;
     Build(machine, c.machine);
-    const JreSearchState state = SearchJreCandidates(machine);
+    RuntimeOutputs runtimes(machine);
+    ProbeCounter probes;
+    const JreSearchState state = SearchJreCandidates(machine, runtimes, probes);
     const Outcome& e = c.expected;
     EXPECT_EQ(state.verdict64, e.verdict64);
     EXPECT_EQ(state.verdict32, e.verdict32);
@@ -271,11 +298,13 @@ TEST(SearchJreCandidates, WeighsListedEntriesByTheTable) {
     EXPECT_EQ(TextOf(state.location64), e.location64);
     EXPECT_EQ(TextOf(state.location32), e.location32);
     EXPECT_EQ(state.bestVersion, e.best);
+    EXPECT_EQ(probes.classified, e.classifyProbes);
+    EXPECT_EQ(probes.versionsRead, e.versionProbes);
+    const int starts = e.starts.value_or(e.classifyProbes);
     const std::vector<std::string> commands = machine.CommandLines();
-    EXPECT_EQ(CountContaining(commands, kVersionArgument), e.classifyProbes + e.versionProbes);
+    EXPECT_EQ(CountContaining(commands, kVersionArgument), starts);
     EXPECT_EQ(CountContaining(commands, "where java"), 1);
-    EXPECT_EQ(machine.Children().size(),
-              static_cast<std::size_t>(e.classifyProbes + e.versionProbes + 1));
+    EXPECT_EQ(machine.Children().size(), static_cast<std::size_t>(starts + 1));
     EXPECT_TRUE(machine.FilesUnder(kTemp).empty());
     EXPECT_EQ(machine.OpenStreams(), 0u);
     EXPECT_EQ(machine.OpenKeys(), 0u);
@@ -297,7 +326,8 @@ TEST(SearchJreCandidates, ListingThatCannotBeTakenYieldsNoEntries) {
   machine.SetFaultRule([](sim::OsCall call, std::uint64_t, const std::string& detail) {
     return call == sim::OsCall::CreateProcess && detail == "where java";
   });
-  const JreSearchState state = SearchJreCandidates(machine);
+  RuntimeOutputs runtimes(machine);
+  const JreSearchState state = SearchJreCandidates(machine, runtimes);
   EXPECT_FALSE(state.verdict64);
   EXPECT_EQ(machine.CommandLines(), std::vector<std::string>{kListingCommand});
 }
@@ -306,13 +336,13 @@ TEST(SearchJreCandidates, OverlongListingLineIsPassedOverWhole) {
   SimulatedMachine machine;
   const std::string deep = "C:\\" + std::string(250, 'd');
   Build(machine, {{}, {}, {Listed(deep, Open64()), Listed(kA, Open32())}});
-  const JreSearchState state = SearchJreCandidates(machine);
+  RuntimeOutputs runtimes(machine);
+  const JreSearchState state = SearchJreCandidates(machine, runtimes);
   EXPECT_FALSE(state.verdict64);
   EXPECT_TRUE(state.verdict32);
   // 266 characters and a line feed: none of its pieces is started; the next line still counts.
   EXPECT_EQ(machine.CommandLines(),
-            (std::vector<std::string>{kListingCommand, ClassifyCommand(kA + "\\bin\\java.exe"),
-                                      VersionCommand(kA + "\\bin\\java.exe")}));
+            (std::vector<std::string>{kListingCommand, RuntimeCommand(kA + "\\bin\\java.exe")}));
 }
 
 TEST(ListedPath, DropsOnlyAFinalLineFeed) {

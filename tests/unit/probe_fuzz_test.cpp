@@ -1,6 +1,7 @@
-// Seeded random outputs fed to all four probes under the sanitizers: real banners with a few
-// bytes changed, and mixtures of banner pieces, markers, zero bytes, CR, LF, Ctrl-Z, random bytes
-// and long runs. The rules they must keep are in fuzz/probe_rules.h.
+// Seeded random outputs of a simulated runtime, started through the program's runner and fed to
+// all four classifiers under the sanitizers: real banners with a few bytes changed, and mixtures
+// of banner pieces, markers, zero bytes, CR, LF, Ctrl-Z, random bytes and long runs. The rules
+// they must keep are in fuzz/probe_rules.h.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -9,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "checks/runtime_outputs.h"
 #include "fuzz/probe_rules.h"
+#include "machine_names.h"
 #include "probe_runner.h"
 #include "sim/java_banners.h"
 #include "sim/simulated_machine.h"
@@ -152,6 +155,27 @@ class Generator {
   std::mt19937 engine_;
 };
 
+// The rules for one output, and what the runner must do besides: a second start gives the same
+// results, each start is one child, nothing stays open or lands in TEMP, and the bytes the pipe
+// delivered, classified directly as the libFuzzer target does, give the same results.
+std::string CheckRunOn(sim::SimulatedMachine& machine, const std::string& output,
+                       fuzz::ProbeResults& results) {
+  machine.AddRuntime(kJavaExe, sim::Runtime{output, "", false});
+  const std::size_t childrenBefore = machine.Children().size();
+  results = fuzz::ClassifyAll(RunRuntime(machine, kJavaExe));
+  if (std::string broken = fuzz::BrokenRule(output, results); !broken.empty()) return broken;
+  if (!(fuzz::ClassifyAll(RunRuntime(machine, kJavaExe)) == results)) {
+    return "different results the second time";
+  }
+  if (machine.Children().size() != childrenBefore + 2) return "not one child per start";
+  if (!machine.FilesUnder(kTemp).empty()) return "a file left in TEMP";
+  if (machine.OpenStreams() != 0) return "a stream left open";
+  fuzz::ProbeResults direct;
+  fuzz::CheckClassifiersOn(sim::WithCrLf(output), direct);
+  if (!(direct == results)) return "the pipe's bytes classified directly differ";
+  return "";
+}
+
 TEST(ProbesOnRandomOutputs, EndNormallyWithConsistentResultsAndNoFilesLeft) {
   Generator generator(kSeed);
   // One machine for all outputs, as one run of a check probes many runtimes in turn.
@@ -162,7 +186,7 @@ TEST(ProbesOnRandomOutputs, EndNormallyWithConsistentResultsAndNoFilesLeft) {
   for (int i = 0; i < kOutputs; ++i) {
     const std::string output = generator.Output();
     fuzz::ProbeResults results;
-    ASSERT_EQ(fuzz::CheckProbesOn(machine, kJavaExe, kTemp, output, results), "")
+    ASSERT_EQ(CheckRunOn(machine, output, results), "")
         << "output " << i << ": " << ::testing::PrintToString(output);
     ++java8Kinds[static_cast<int>(results.java8)];
     ++java11Kinds[static_cast<int>(results.java11)];

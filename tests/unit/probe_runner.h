@@ -1,15 +1,14 @@
-// Runs one probe on a simulated machine whose runtime prints a given output, and checks what
-// every probe must leave behind: no capture file and no open stream.
+// Hands a probe the lines of an output, as the program receives them from a runtime: written
+// with CR LF, read in text mode and numbered.
 #pragma once
-
-#include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
 
 #include "common/types.h"
-#include "machine_names.h"
+#include "probes/version_output.h"
 #include "sim/simulated_machine.h"
+#include "system/capture.h"
 
 namespace ravel {
 
@@ -18,18 +17,14 @@ inline const std::string kJavaExe = "C:\\Program Files\\Java\\jdk\\bin\\java.exe
 // Failure messages name the kind by its number, as callers compare it.
 inline void PrintTo(RuntimeKind kind, std::ostream* out) { *out << static_cast<int>(kind); }
 
-inline void ExpectNothingLeftBehind(const sim::SimulatedMachine& machine) {
-  EXPECT_TRUE(machine.FilesUnder(kTemp).empty());
-  EXPECT_EQ(machine.OpenStreams(), 0u);
+inline VersionOutput OutputOf(const std::string& stderrText) {
+  CapturedOutput captured(sim::WithCrLf(stderrText));
+  return NumberVersionOutput(captured);
 }
 
 template <typename Probe>
-auto RunProbeOn(Probe probe, const std::string& stderrText) {
-  sim::SimulatedMachine machine;
-  machine.AddRuntime(kJavaExe, sim::Runtime{stderrText});
-  const auto result = probe(machine, kJavaExe);
-  ExpectNothingLeftBehind(machine);
-  return result;
+auto ProbeOn(Probe probe, const std::string& stderrText) {
+  return probe(OutputOf(stderrText));
 }
 
 }  // namespace ravel

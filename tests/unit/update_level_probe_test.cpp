@@ -23,7 +23,7 @@ struct UpdateCase {
 void ExpectUpdateLevels(const std::vector<UpdateCase>& cases) {
   for (const UpdateCase& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(RunProbeOn(ReadUpdateLevel, c.output), c.expected);
+    EXPECT_EQ(ProbeOn(ReadUpdateLevel, c.output), c.expected);
   }
 }
 

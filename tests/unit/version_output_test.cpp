@@ -17,45 +17,29 @@ namespace {
 using namespace banners;
 using Lines = std::vector<std::string>;
 
-struct Reading {
-  Lines lines;
-};
+Lines Numbered(const std::string& output) { return OutputOf(output).lines; }
 
-Reading ReadUpTo(const std::string& output, std::size_t lastLine) {
-  sim::SimulatedMachine machine;
-  machine.AddRuntime(kJavaExe, sim::Runtime{output});
-  Reading reading;
-  reading.lines = ReadVersionOutput(machine, kJavaExe, lastLine);
-  ExpectNothingLeftBehind(machine);
-  EXPECT_EQ(machine.Children().size(), 1u);
-  return reading;
-}
-
-TEST(ReadVersionOutput, NumbersLinesAndReadsNoFurtherThanAsked) {
-  const Reading three = ReadUpTo(kAdopt11OpenJ9, 3);
-  EXPECT_EQ(three.lines, (Lines{"openjdk version \"11.0.10\" 2021-01-19\n",
-                                "OpenJDK Runtime Environment AdoptOpenJDK (build 11.0.10+9)\n",
-                                FirstLines(LinesAfter(kAdopt11OpenJ9, 2), 1)}));
-
-  const Reading two = ReadUpTo(kAdopt11OpenJ9, 2);
-  EXPECT_EQ(two.lines, (Lines{three.lines[0], three.lines[1]}));
-
+TEST(NumberVersionOutput, NumbersTheFirstThreeLines) {
+  EXPECT_EQ(Numbered(kAdopt11OpenJ9 + "a fourth line\n"),
+            (Lines{"openjdk version \"11.0.10\" 2021-01-19\n",
+                   "OpenJDK Runtime Environment AdoptOpenJDK (build 11.0.10+9)\n",
+                   FirstLines(LinesAfter(kAdopt11OpenJ9, 2), 1)}));
   // A shorter output ends the reading.
-  const Reading short_ = ReadUpTo("only line\n", 3);
-  EXPECT_EQ(short_.lines, (Lines{"only line\n"}));
+  EXPECT_EQ(Numbered("only line\n"), (Lines{"only line\n"}));
+  EXPECT_EQ(Numbered(""), Lines{});
 }
 
-TEST(ReadVersionOutput, ALongLineThatIsNoNoticeCountsAsSeveral) {
+TEST(NumberVersionOutput, ALongLineThatIsNoNoticeCountsAsSeveral) {
   const std::string warning = LongWarningLine();
-  EXPECT_EQ(ReadUpTo(warning + kBranded8u281x64, 3).lines,
+  EXPECT_EQ(Numbered(warning + kBranded8u281x64),
             (Lines{warning.substr(0, 255), warning.substr(255), FirstLines(kBranded8u281x64, 1)}));
   // Not even when the rest of that line begins like a notice.
   const std::string head(255, 'x');
-  EXPECT_EQ(ReadUpTo(head + kToolOptionsNotice + kBranded8u281x64, 2).lines,
-            (Lines{head, kToolOptionsNotice}));
+  EXPECT_EQ(Numbered(head + kToolOptionsNotice + kBranded8u281x64),
+            (Lines{head, kToolOptionsNotice, FirstLines(kBranded8u281x64, 1)}));
 }
 
-TEST(ReadVersionOutput, SkipsEveryPieceOfEachLeadingNotice) {
+TEST(NumberVersionOutput, SkipsEveryPieceOfEachLeadingNotice) {
   struct Case {
     const char* name;
     std::string notices;
@@ -74,14 +58,13 @@ TEST(ReadVersionOutput, SkipsEveryPieceOfEachLeadingNotice) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const Reading reading = ReadUpTo(c.notices + kBranded11x64, 3);
-    EXPECT_EQ(reading.lines,
+    EXPECT_EQ(Numbered(c.notices + kBranded11x64),
               (Lines{FirstLines(kBranded11x64, 1), FirstLines(LinesAfter(kBranded11x64, 1), 1),
                      LinesAfter(kBranded11x64, 2)}));
   }
 }
 
-TEST(ReadVersionOutput, OnlyLinesThatBeginANoticeBeforeTheBannerAreSkipped) {
+TEST(NumberVersionOutput, OnlyLinesThatBeginANoticeBeforeTheBannerAreSkipped) {
   const std::vector<std::pair<std::string, Lines>> cases = {
       {"java version \"1.8.0_281\"\n" + kToolOptionsNotice + "third\n",
        {"java version \"1.8.0_281\"\n", kToolOptionsNotice, "third\n"}},
@@ -98,7 +81,7 @@ TEST(ReadVersionOutput, OnlyLinesThatBeginANoticeBeforeTheBannerAreSkipped) {
   };
   for (const auto& [output, expected] : cases) {
     SCOPED_TRACE(output);
-    EXPECT_EQ(ReadUpTo(output, 3).lines, expected);
+    EXPECT_EQ(Numbered(output), expected);
   }
 }
 

@@ -22,7 +22,7 @@ struct VersionCase {
 void ExpectVersionStrings(const std::vector<VersionCase>& cases) {
   for (const VersionCase& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(RunProbeOn(ReadVersionString, c.output), c.expected);
+    EXPECT_EQ(ProbeOn(ReadVersionString, c.output), c.expected);
   }
 }
 

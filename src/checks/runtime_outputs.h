@@ -1,0 +1,41 @@
+// What each runtime printed for "-version", captured once per check.
+//
+// A real java.exe takes 50-300 ms to start, and the same one usually turns up several times in
+// one check: in JRE_HOME or JAVA_HOME, in the "where java" listing, under the JavaSoft keys, and
+// for a second probe right after the first. Its banner does not change within a run, so every
+// probe after the first reads the output captured the first time.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "probes/version_output.h"
+#include "system/os.h"
+
+namespace ravel {
+
+// Starts javaExe with "-version" and numbers what it wrote on standard error. A path that may not
+// be started, a runtime that cannot be started and one ended at the time limit all give the
+// lines captured, often none.
+VersionOutput RunRuntime(Os& os, const std::string& javaExe);
+
+// The outputs of the runtimes one check has started; lives for that check.
+class RuntimeOutputs {
+ public:
+  explicit RuntimeOutputs(Os& os) : os_(os) {}
+  RuntimeOutputs(const RuntimeOutputs&) = delete;
+  RuntimeOutputs& operator=(const RuntimeOutputs&) = delete;
+
+  // The output of javaExe, run the first time a path of that text is asked for. Paths that
+  // differ only in letter case, as the ANSI code page folds it, name the same runtime. An empty
+  // output is kept like any other: a runtime that failed once is not started again.
+  VersionOutput Of(const std::string& javaExe);
+
+ private:
+  Os& os_;
+  // A check meets a handful of runtimes: a list is all the index it needs.
+  std::vector<std::pair<std::string, VersionOutput>> byFoldedPath_;
+};
+
+}  // namespace ravel

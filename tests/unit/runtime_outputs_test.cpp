@@ -1,0 +1,147 @@
+// Starting a runtime and keeping its output for the rest of a check: each runtime is started once
+// by its path, every probe reads the lines captured then, and nothing is left behind whether the
+// runtime ran, printed nothing, could not be started or had to be ended.
+#include "checks/runtime_outputs.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "common/text.h"
+#include "machine_names.h"
+#include "probe_runner.h"
+#include "probes/java11_probe.h"
+#include "probes/java8_probe.h"
+#include "probes/update_level_probe.h"
+#include "probes/version_string_probe.h"
+#include "sim/java_banners.h"
+#include "sim/simulated_machine.h"
+
+namespace ravel {
+namespace {
+
+using namespace banners;
+using sim::OsCall;
+using sim::SimulatedMachine;
+
+std::string KindText(RuntimeKind kind) { return std::to_string(static_cast<int>(kind)); }
+
+// Java 8 kind, update level, Java 11 kind, version text: what the four probes read from one
+// output.
+using ProbeAnswers = std::array<std::string, 4>;
+
+ProbeAnswers AnswersOf(const VersionOutput& output) {
+  return {KindText(ClassifyJava8Runtime(output)), std::to_string(ReadUpdateLevel(output)),
+          KindText(ClassifyJava11Runtime(output)), ReadVersionString(output)};
+}
+
+std::string VersionCommandOf(const std::string& javaExe) { return "\"" + javaExe + "\" -version"; }
+
+void ExpectNothingLeftBehind(const SimulatedMachine& machine) {
+  EXPECT_TRUE(machine.FilesUnder(kTemp).empty());
+  EXPECT_EQ(machine.OpenStreams(), 0u);
+  EXPECT_TRUE(machine.StrayCommands().empty());
+}
+
+TEST(RunRuntime, StartsTheRuntimeOnceByItsPathAndReadsItsStandardError) {
+  SimulatedMachine machine;
+  // Standard output is not what the banner is read from.
+  machine.AddRuntime(kJavaExe, sim::Runtime{kBranded11x64, "stdout line\n"});
+  const VersionOutput output = RunRuntime(machine, kJavaExe);
+  // A branded Java 11: not a Java 8 runtime, update 9, version 0.2.
+  EXPECT_EQ(AnswersOf(output), (ProbeAnswers{"0", "9", "2", "0.2"}));
+  EXPECT_EQ(output.lines.size(), 3u);
+  EXPECT_EQ(machine.CommandLines(), std::vector<std::string>{VersionCommandOf(kJavaExe)});
+  EXPECT_EQ(machine.Children()[0].applicationName, kJavaExe);
+  ExpectNothingLeftBehind(machine);
+}
+
+TEST(RunRuntime, EveryFailureGivesAnOutputWithoutLines) {
+  struct Path {
+    const char* name;
+    std::function<void(SimulatedMachine&)> arrange;
+  };
+  const std::vector<Path> paths = {
+      {"the runtime does not exist", [](SimulatedMachine&) {}},
+      {"the runtime prints nothing", [](SimulatedMachine& m) { m.AddRuntime(kJavaExe, {}); }},
+      {"the runtime cannot be started",
+       [](SimulatedMachine& m) {
+         m.AddRuntime(kJavaExe, sim::Runtime{kBranded8u281x64});
+         m.SetFaultRule([](OsCall call, std::uint64_t, const std::string&) {
+           return call == OsCall::CreateProcess;
+         });
+       }},
+      {"the runtime never ends",
+       [](SimulatedMachine& m) {
+         m.AddRuntime(kJavaExe, sim::Runtime{"", "", true});
+       }},
+  };
+  for (const Path& path : paths) {
+    SCOPED_TRACE(path.name);
+    SimulatedMachine machine;
+    path.arrange(machine);
+    const VersionOutput output = RunRuntime(machine, kJavaExe);
+    EXPECT_TRUE(output.lines.empty());
+    EXPECT_EQ(AnswersOf(output), (ProbeAnswers{"0", "0", "0", ""}));
+    EXPECT_EQ(machine.Children().size(), 1u);
+    ExpectNothingLeftBehind(machine);
+  }
+}
+
+TEST(RuntimeOutputs, StartsEachRuntimeOnceWhateverItsLetterCase) {
+  SimulatedMachine machine;
+  const std::string other = "C:\\Java\\jdk8\\bin\\java.exe";
+  machine.AddRuntime(kJavaExe, sim::Runtime{kBranded11x64});
+  machine.AddRuntime(other, sim::Runtime{kAdopt8u282x64});
+  RuntimeOutputs runtimes(machine);
+
+  const VersionOutput first = runtimes.Of(kJavaExe);
+  EXPECT_EQ(runtimes.Of("c:\\PROGRAM FILES\\java\\JDK\\bin\\JAVA.EXE").lines, first.lines);
+  EXPECT_EQ(AnswersOf(runtimes.Of(other)), (ProbeAnswers{"4", "282", "0", ""}));
+  EXPECT_EQ(AnswersOf(runtimes.Of(kJavaExe)), (ProbeAnswers{"0", "9", "2", "0.2"}));
+  // Started by the spelling it was first asked for.
+  EXPECT_EQ(machine.CommandLines(),
+            (std::vector<std::string>{VersionCommandOf(kJavaExe), VersionCommandOf(other)}));
+  ExpectNothingLeftBehind(machine);
+}
+
+TEST(RuntimeOutputs, KeepsAFailedStartAsAnEmptyOutput) {
+  SimulatedMachine machine;
+  machine.AddRuntime(kJavaExe, sim::Runtime{"", "", true});  // ended at the time limit
+  RuntimeOutputs runtimes(machine);
+  EXPECT_TRUE(runtimes.Of(kJavaExe).lines.empty());
+  EXPECT_TRUE(runtimes.Of(kJavaExe).lines.empty());
+  ASSERT_EQ(machine.Children().size(), 1u);
+  EXPECT_TRUE(machine.Children()[0].timedOut);
+  // A path that may not be started is asked again without anything being started.
+  EXPECT_TRUE(runtimes.Of("java.exe").lines.empty());
+  EXPECT_TRUE(runtimes.Of("JAVA.EXE").lines.empty());
+  EXPECT_EQ(machine.Children().size(), 1u);
+}
+
+TEST(RuntimeOutputs, FoldsLetterCaseByTheAnsiCodePage) {
+  // Under a double-byte code page the second byte of a character is never folded: these two
+  // paths differ in a character, not in letter case, and each is started.
+  AnsiCodePage doubleByte = AnsiCodePage::Windows1252();
+  for (int b = 0x81; b <= 0x9F; ++b) doubleByte.leadByte[b] = true;
+  SetActiveCodePage(doubleByte);
+  const std::string first = "C:\\Java\\\x83\x41\\bin\\java.exe";
+  const std::string second = "C:\\Java\\\x83\x61\\bin\\java.exe";
+  const std::string firstAgain = "C:\\JAVA\\\x83\x41\\BIN\\java.exe";
+  SimulatedMachine machine;
+  machine.AddRuntime(first, sim::Runtime{kBranded11x64});
+  RuntimeOutputs runtimes(machine);
+  runtimes.Of(first);
+  runtimes.Of(second);
+  runtimes.Of(firstAgain);
+  SetActiveCodePage(AnsiCodePage::Windows1252());
+  EXPECT_EQ(machine.CommandLines(),
+            (std::vector<std::string>{VersionCommandOf(first), VersionCommandOf(second)}));
+}
+
+}  // namespace
+}  // namespace ravel
