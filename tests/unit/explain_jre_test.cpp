@@ -106,8 +106,8 @@ TEST_F(ExplainJre, ReportsEveryChildWithLinesTwoAndThreeAsTheProbesNumberThem) {
   EXPECT_EQ(older.lines[2],
             "OpenJDK 64-Bit Server VM AdoptOpenJDK (build 11.0.8+10, mixed mode)\n");
 
-  // Its classification and its version probe each start it, and each is reported.
-  EXPECT_EQ(CountContaining(machine_.CommandLines(), VersionCommand(JavaExe(kOpenNewer))), 2);
+  // Its classification and its version probe read one start, and that start is reported once.
+  EXPECT_EQ(CountContaining(machine_.CommandLines(), RuntimeCommand(JavaExe(kOpenNewer))), 1);
   EXPECT_EQ(listing.program, "C:\\Windows\\System32\\where.exe");
   EXPECT_EQ(openJ9.program, JavaExe(kOpenJ9));
   // Every child that reached the machine is reported; only the reg add children were held back.

@@ -94,7 +94,7 @@ void Build(SimulatedMachine& machine, const MachineLayout& layout) {
 }
 
 // The children of a run in short: "where", "run <java.exe>" for a runtime started with
-// -version by any of its probes; any other command line as it stands.
+// -version, once for all of its probes; any other command line as it stands.
 std::vector<std::string> Trace(const SimulatedMachine& machine) {
   std::vector<std::string> trace;
   for (const sim::ChildRecord& child : machine.Children()) {
@@ -217,13 +217,13 @@ TEST(RunJdkCheck, EachKindOnTheSearchPathLeadsToItsOwnAction) {
        machineWith(AdoptBanner(282, 32)),
        "1",
        SetTo("C:\\Rt"),
-       {"where", "run C:\\Rt\\bin\\java.exe", "run C:\\Rt\\bin\\java.exe"},
+       {"where", "run C:\\Rt\\bin\\java.exe"},
        {}},
       {"OpenBuild64: kit test and update level",
        machineWith(AdoptBanner(282)),
        "1",
        SetTo("C:\\Rt"),
-       {"where", "run C:\\Rt\\bin\\java.exe", "run C:\\Rt\\bin\\java.exe"},
+       {"where", "run C:\\Rt\\bin\\java.exe"},
        {}},
       {"OpenBuild64 without javac beside it: ignored, the fallbacks decide",
        machineWith(AdoptBanner(282), false),
@@ -241,7 +241,6 @@ TEST(RunJdkCheck, OpenKitsOnThePathCompeteByUpdateLevel) {
         {OnPath("C:\\A", AdoptBanner(first)), OnPath("C:\\B", AdoptBanner(second))}, {}};
   };
   const std::vector<std::string> trace = {"where", "run C:\\A\\bin\\java.exe",
-                                          "run C:\\A\\bin\\java.exe", "run C:\\B\\bin\\java.exe",
                                           "run C:\\B\\bin\\java.exe"};
   const std::vector<Case> cases = {
       {"higher level listed second wins", twoKits(282, 292), "1", SetTo("C:\\B"), trace, {}},
@@ -262,14 +261,13 @@ TEST(RunJdkCheck, OpenKitOnThePathBeatsABrandedRuntimeInEitherOrder) {
        "1",
        SetTo("C:\\Adopt"),
        {"where", "run C:\\Jre\\bin\\java.exe", "run C:\\Kit64\\bin\\java.exe",
-        "run C:\\Adopt\\bin\\java.exe", "run C:\\Adopt\\bin\\java.exe"},
+        "run C:\\Adopt\\bin\\java.exe"},
        {64}},
       {"open kit first: the branded line is ignored once the verdict is 1",
        MachineLayout{{adopt, jre, kit}, registered},
        "1",
        SetTo("C:\\Adopt"),
-       {"where", "run C:\\Adopt\\bin\\java.exe", "run C:\\Adopt\\bin\\java.exe",
-        "run C:\\Jre\\bin\\java.exe"},
+       {"where", "run C:\\Adopt\\bin\\java.exe", "run C:\\Jre\\bin\\java.exe"},
        {}},
   };
   for (const Case& c : cases) RunCase(c);
@@ -300,9 +298,9 @@ TEST(RunJdkCheck, BrandedRuntimeDefersToTheKitRegisteredForItsBitness) {
        MachineLayout{{jre, OffPath("C:\\Kit", BrandedBanner(281, 32))}, {{k64, "C:\\Kit"}}},
        "1",
        SetTo("C:\\Kit"),
-       // cross-check (64-bit expected), 64-bit fallback (same), 32-bit fallback (accepted)
-       {"where", "run C:\\Jre\\bin\\java.exe", "run C:\\Kit\\bin\\java.exe",
-        "run C:\\Kit\\bin\\java.exe", "run C:\\Kit\\bin\\java.exe"},
+       // cross-check (64-bit expected), 64-bit fallback (same), 32-bit fallback (accepted):
+       // three probes of the kit's runtime, which runs once
+       {"where", "run C:\\Jre\\bin\\java.exe", "run C:\\Kit\\bin\\java.exe"},
        {64, 64, 32}},
       {"rejected kit is forgotten: the 64-bit fallback, with nothing registered, does not re-test "
        "it",
@@ -311,9 +309,9 @@ TEST(RunJdkCheck, BrandedRuntimeDefersToTheKitRegisteredForItsBitness) {
                      {{k32, "C:\\Kit"}}},
        "0",
        kUntouched,
-       // cross-check (32-bit expected), 32-bit fallback (same); the 64-bit fallback probes nothing
-       {"where", "run C:\\Jre32\\bin\\java.exe", "run C:\\Kit\\bin\\java.exe",
-        "run C:\\Kit\\bin\\java.exe"},
+       // cross-check (32-bit expected), 32-bit fallback (same), from one run of the kit's runtime;
+       // the 64-bit fallback probes nothing
+       {"where", "run C:\\Jre32\\bin\\java.exe", "run C:\\Kit\\bin\\java.exe"},
        {32, 64, 32}},
       {"registered kit with an empty JavaHome is not probed",
        MachineLayout{{jre}, {{k64, ""}}},
@@ -361,7 +359,7 @@ TEST(RunJdkCheck, FallbacksTakeOnlyBrandedKitsAnd64BitBefore32Bit) {
        MachineLayout{{kit32}, {{k64, "C:\\Kit32"}}},
        "1",
        SetTo("C:\\Kit32"),
-       {"where", "run C:\\Kit32\\bin\\java.exe", "run C:\\Kit32\\bin\\java.exe"},
+       {"where", "run C:\\Kit32\\bin\\java.exe"},
        {64, 32}},
       {"32-bit view's own kit replaces what the 64-bit pass left",
        MachineLayout{{OffPath("C:\\Open64", AdoptBanner(282)), kit32},
@@ -382,7 +380,7 @@ TEST(RunJdkCheck, FallbacksTakeOnlyBrandedKitsAnd64BitBefore32Bit) {
        MachineLayout{{OffPath("C:\\Kit64", BrandedBanner(180))}, {{k64, "C:\\Kit64"}}},
        "0",
        kUntouched,
-       {"where", "run C:\\Kit64\\bin\\java.exe", "run C:\\Kit64\\bin\\java.exe"},
+       {"where", "run C:\\Kit64\\bin\\java.exe"},
        {64, 32}},
       {"update 181 is accepted",
        MachineLayout{{OffPath("C:\\Kit64", BrandedBanner(181))}, {{k64, "C:\\Kit64"}}},
@@ -407,7 +405,7 @@ TEST(RunJdkCheck, OpenKitOnThePathNeedsUpdate181) {
        MachineLayout{{OnPath("C:\\A", AdoptBanner(181))}, {}},
        "1",
        SetTo("C:\\A"),
-       {"where", "run C:\\A\\bin\\java.exe", "run C:\\A\\bin\\java.exe"},
+       {"where", "run C:\\A\\bin\\java.exe"},
        {}},
   };
   for (const Case& c : cases) RunCase(c);
@@ -429,7 +427,7 @@ TEST(RunJdkCheck, KitSuffixIsMatchedExactly) {
        MachineLayout{{OnPath("C:\\A", AdoptBanner(282))}, {}},
        "1",
        SetTo("C:\\A"),
-       {"where", "run C:\\A\\bin\\java.exe", "run C:\\A\\bin\\java.exe"},
+       {"where", "run C:\\A\\bin\\java.exe"},
        {}},
       // Every occurrence is removed for the compiler test, but the directory kept is the path
       // without its last 13 characters, which holds no compiler: found, JAVA_HOME removed.
@@ -439,8 +437,7 @@ TEST(RunJdkCheck, KitSuffixIsMatchedExactly) {
                      {"C:\\X\\bin\\javac.exe"}},
        "1",
        kRemoved,
-       {"where", "run C:\\X\\bin\\java.exe\\bin\\java.exe",
-        "run C:\\X\\bin\\java.exe\\bin\\java.exe"},
+       {"where", "run C:\\X\\bin\\java.exe\\bin\\java.exe"},
        {}},
   };
   for (const Case& c : cases) RunCase(c);
@@ -453,8 +450,7 @@ TEST(RunJdkCheck, SilentModeRecordsNothingPerUserButStillSetsJavaHome) {
   Build(machine, MachineLayout{{OnPath("C:\\Adopt", AdoptBanner(282))}, {}});
   RunJdkCheck(machine, CheckMode::Silent);
   EXPECT_FALSE(machine.KeyExists(kHkcu, k64, kSetupKey));
-  EXPECT_EQ(Trace(machine), (std::vector<std::string>{"where", "run C:\\Adopt\\bin\\java.exe",
-                                                      "run C:\\Adopt\\bin\\java.exe"}));
+  EXPECT_EQ(Trace(machine), (std::vector<std::string>{"where", "run C:\\Adopt\\bin\\java.exe"}));
   EXPECT_EQ(machine.Value(kHklm, k64, kEnvironmentKey, "JAVA_HOME"),
             RegistryValue::String("C:\\Adopt"));
   // No machine-wide setup value in either view.
@@ -509,8 +505,7 @@ TEST(RunJdkCheck, OneRepresentativeRunStartsExactlyTheseChildrenAndOpensExactlyT
       {system + "where.exe", "where java"},
       {jre, "\"" + jre + "\" -version"},
       {kit, "\"" + kit + "\" -version"},
-      {adopt, "\"" + adopt + "\" -version"},  // the Java 8 probe
-      {adopt, "\"" + adopt + "\" -version"},  // its update level
+      {adopt, "\"" + adopt + "\" -version"},  // read by the Java 8 probe and the update level
       {system + "reg.exe", "reg add HKCU\\SOFTWARE\\Quillmark\\Setup /reg:64"},
   };
   std::vector<std::pair<std::string, std::string>> started;

@@ -248,8 +248,10 @@ TEST(RunJreCheck, EmptyLocationIsWrittenAsASingleZeroByte) {
   EXPECT_EQ(JavaLocation(machine, k64), (RegistryValue{sim::kRegSz, {0}}));
 }
 
-// One representative run: environment probes, the listing, the environment runtime, each listed
-// entry with the probes the rules call for, then the three recordings, each creating its key.
+// One representative run: environment probes, the listing, each listed entry's runtime, then the
+// three recordings, each creating its key. Every runtime runs once, however many probes read it:
+// the environment runtime's second classification and its version, and each version probe of a
+// listed entry, read what its first run printed.
 TEST(RunJreCheck, ChildrenAndRegistryReadsRunInTheirOrder) {
   SimulatedMachine machine;
   const std::string kit = "C:\\jdk";
@@ -263,16 +265,12 @@ TEST(RunJreCheck, ChildrenAndRegistryReadsRunInTheirOrder) {
   const std::string jreHomeJava = kit + "\\jre\\bin\\java.exe";
   EXPECT_EQ(machine.CommandLines(),
             (std::vector<std::string>{
-                ClassifyCommand(jreHomeJava),               // FindEnvironmentRuntime: JRE_HOME
-                ClassifyCommand(kit + "\\bin\\java.exe"),   // then JAVA_HOME
-                kListingCommand,                            // the listing
-                ClassifyCommand(jreHomeJava),               // the environment runtime (result 3)
-                VersionCommand(jreHomeJava),                // an open build: its version
-                ClassifyCommand("C:\\o64\\bin\\java.exe"),  // listed open 64
-                VersionCommand("C:\\o64\\bin\\java.exe"),
-                ClassifyCommand("C:\\b32\\bin\\java.exe"),  // listed branded 32
-                VersionCommand("C:\\b32\\bin\\java.exe"),   // nothing registered in its view
-                ClassifyCommand("C:\\j8\\bin\\java.exe"),   // listed Java 8: classification only
+                RuntimeCommand(jreHomeJava),               // FindEnvironmentRuntime: JRE_HOME
+                RuntimeCommand(kit + "\\bin\\java.exe"),   // then JAVA_HOME
+                kListingCommand,                           // the listing
+                RuntimeCommand("C:\\o64\\bin\\java.exe"),  // listed open 64
+                RuntimeCommand("C:\\b32\\bin\\java.exe"),  // listed branded 32
+                RuntimeCommand("C:\\j8\\bin\\java.exe"),   // listed Java 8
                 kRegAddUser,
                 kRegAdd64,
                 kRegAdd32,

@@ -101,7 +101,7 @@ TEST(RuntimeOutputs, StartsEachRuntimeOnceWhateverItsLetterCase) {
 
   const VersionOutput first = runtimes.Of(kJavaExe);
   EXPECT_EQ(runtimes.Of("c:\\PROGRAM FILES\\java\\JDK\\bin\\JAVA.EXE").lines, first.lines);
-  EXPECT_EQ(AnswersOf(runtimes.Of(other)), (ProbeAnswers{"4", "282", "0", ""}));
+  EXPECT_EQ(AnswersOf(runtimes.Of(other)), (ProbeAnswers{"4", "282", "0", "0.0"}));
   EXPECT_EQ(AnswersOf(runtimes.Of(kJavaExe)), (ProbeAnswers{"0", "9", "2", "0.2"}));
   // Started by the spelling it was first asked for.
   EXPECT_EQ(machine.CommandLines(),
