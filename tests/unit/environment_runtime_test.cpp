@@ -126,8 +126,8 @@ TEST(FindEnvironmentRuntime, ProbesJreHomeFirstThenJavaHomeAsStored) {
   Build(machine, {kOpen64Runtime.home, kBranded64Kit.home + "\\", {kOpen64Runtime, kBranded64Kit}});
   FindIn(machine);
   EXPECT_EQ(machine.CommandLines(),
-            (std::vector<std::string>{ClassifyCommand(kOpen64Runtime.home + "\\bin\\java.exe"),
-                                      ClassifyCommand(kBranded64Kit.home + "\\\\bin\\java.exe")}));
+            (std::vector<std::string>{RuntimeCommand(kOpen64Runtime.home + "\\bin\\java.exe"),
+                                      RuntimeCommand(kBranded64Kit.home + "\\\\bin\\java.exe")}));
   // Both values come from the registry copy of the machine environment, in the 32-bit view.
   ASSERT_EQ(machine.KeyOpens().size(), 2u);
   for (const sim::KeyOpenRecord& open : machine.KeyOpens()) {

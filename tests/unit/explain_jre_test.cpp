@@ -93,13 +93,13 @@ TEST_F(ExplainJre, ReportsEveryChildWithLinesTwoAndThreeAsTheProbesNumberThem) {
   EXPECT_TRUE(listing.ran);
   EXPECT_EQ(listing.lines.size(), 5u);
 
-  const ChildStep openJ9 = ChildWithCommand(explanation_, ClassifyCommand(JavaExe(kOpenJ9)));
+  const ChildStep openJ9 = ChildWithCommand(explanation_, RuntimeCommand(JavaExe(kOpenJ9)));
   ASSERT_EQ(openJ9.lines.size(), 3u);
   EXPECT_EQ(openJ9.lines[1], "OpenJDK Runtime Environment AdoptOpenJDK (build 11.0.10+9)\n");
   EXPECT_NE(openJ9.lines[2].find("Eclipse OpenJ9 VM"), std::string::npos);
 
   // The options notice ahead of the banner is not line 1.
-  const ChildStep older = ChildWithCommand(explanation_, ClassifyCommand(JavaExe(kOpenOlder)));
+  const ChildStep older = ChildWithCommand(explanation_, RuntimeCommand(JavaExe(kOpenOlder)));
   ASSERT_EQ(older.lines.size(), 3u);
   EXPECT_EQ(older.lines[0], "openjdk version \"11.0.8\" 2021-01-19\n");
   EXPECT_EQ(older.lines[1], "OpenJDK Runtime Environment AdoptOpenJDK (build 11.0.8+10)\n");

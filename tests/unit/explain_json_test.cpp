@@ -84,7 +84,7 @@ TEST(ExplainJson, EveryStepSaysWhatItIsAndCarriesItsFields) {
 TEST(ExplainJson, ChildrenCarryLinesTwoAndThreeAndProbesTheirKind) {
   sim::SimulatedMachine machine;
   const Value report = ParsedReport(ExplainSample(machine));
-  const std::string probeCommand = ClassifyCommand(kOpen + "\\bin\\java.exe");
+  const std::string probeCommand = RuntimeCommand(kOpen + "\\bin\\java.exe");
   bool foundChild = false;
   bool foundProbe = false;
   for (const Value& step : report["steps"].items) {

@@ -167,7 +167,7 @@ TEST(RunJreCheck, FallsBackToTheRegisteredRuntimeOfEachView) {
 
     const std::vector<std::string> commands = machine.CommandLines();
     for (const std::string& javaExe : c.probed) {
-      EXPECT_EQ(CountContaining(commands, ClassifyCommand(javaExe)), 1) << javaExe;
+      EXPECT_EQ(CountContaining(commands, RuntimeCommand(javaExe)), 1) << javaExe;
     }
     for (const std::string& home : c.notProbed) {
       EXPECT_EQ(CountContaining(commands, home), 0) << home;
@@ -191,7 +191,7 @@ TEST(RunJreCheck, SilentNothingFoundWritesNothingAndCreatesNoKey) {
   EXPECT_FALSE(machine.KeyExists(RegRoot::LocalMachine, k32, kSetupKey));
   EXPECT_EQ(
       machine.CommandLines(),
-      (std::vector<std::string>{kListingCommand, ClassifyCommand("C:\\Java\\j8\\bin\\java.exe")}));
+      (std::vector<std::string>{kListingCommand, RuntimeCommand("C:\\Java\\j8\\bin\\java.exe")}));
 }
 
 TEST(RunJreCheck, NoSilentNothingFoundWritesTwoZerosAfterOneRegAdd) {

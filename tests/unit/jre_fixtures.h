@@ -114,13 +114,10 @@ inline void Build(sim::SimulatedMachine& machine, const MachineLayout& layout) {
   }
 }
 
-// The command lines of the children, by kind. A runtime is started the same way whichever of
-// its probes asks.
+// The command lines of the children, by kind. A runtime is started once, for all of its probes.
 inline std::string RuntimeCommand(const std::string& javaExe) {
   return "\"" + javaExe + "\" -version";
 }
-inline std::string ClassifyCommand(const std::string& javaExe) { return RuntimeCommand(javaExe); }
-inline std::string VersionCommand(const std::string& javaExe) { return RuntimeCommand(javaExe); }
 inline const std::string kListingCommand = "where java";
 // What every runtime's command line ends with.
 inline const std::string kVersionArgument = "\" -version";

@@ -1,0 +1,221 @@
+// One runtime named by several sources, as on most real machines: in JRE_HOME or JAVA_HOME, on
+// PATH twice in different letter case, under the JavaSoft keys of both views. Each check starts
+// it once, however many of its probes read it, and records exactly what it records when every
+// probe starts the runtime anew.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/front_end.h"
+#include "machine_diff.h"
+#include "machine_names.h"
+#include "sim/java_banners.h"
+#include "sim/simulated_machine.h"
+
+namespace ravel {
+namespace {
+
+using namespace banners;
+using sim::RegistryValue;
+using sim::SimulatedMachine;
+
+const std::string kRuntimeKey = "SOFTWARE\\JavaSoft\\JRE";
+const std::string kDevelopmentKitKey = "SOFTWARE\\JavaSoft\\Java Development Kit";
+
+struct Installation {
+  std::string home;  // <home>\bin\java.exe prints the banner
+  std::string banner;
+  bool compiler = false;  // <home>\bin\javac.exe
+};
+
+// The JavaSoft registration of a current version in one view.
+struct Registration {
+  RegistryView view;
+  std::string key;
+  std::string version;
+  std::string home;
+};
+
+struct Write {
+  RegRoot root;
+  RegistryView view;
+  std::string key;
+  std::string name;
+  RegistryValue value;
+};
+
+struct OnceCase {
+  std::string name;
+  const char* type;
+  std::vector<Installation> javas;
+  std::vector<std::string> path;  // folders ahead of the system ones, spelled as given
+  std::optional<std::string> jreHome;
+  std::optional<std::string> javaHome;
+  std::vector<Registration> registry;
+  std::vector<Write> writes;         // everything the run changes (mode=no-silent)
+  std::vector<std::string> started;  // the java.exe started, in order
+};
+
+void PrintTo(const OnceCase& c, std::ostream* out) { *out << c.name; }
+
+RegistryValue Verdict(char c) { return RegistryValue{1, {static_cast<std::uint8_t>(c)}}; }
+
+Write UserVerdict(const char* name, char verdict) {
+  return {kHkcu, k64, kSetupKey, name, Verdict(verdict)};
+}
+Write Location(RegistryView view, const std::string& home) {
+  return {kHklm, view, kSetupKey, "JavaLocation", RegistryValue::String(home)};
+}
+Write JavaHome(const std::string& home) {
+  return {kHklm, k64, kEnvironmentKey, "JAVA_HOME", RegistryValue::String(home)};
+}
+
+void LayOut(SimulatedMachine& machine, const OnceCase& c) {
+  for (const Installation& java : c.javas) {
+    machine.AddRuntime(java.home + "\\bin\\java.exe", sim::Runtime{java.banner});
+    if (java.compiler) machine.AddFile(java.home + "\\bin\\javac.exe", "MZ");
+  }
+  std::string path;
+  for (const std::string& folder : c.path) path += folder + ";";
+  machine.SetEnvironment("PATH", path + kSystemPath);
+  if (c.jreHome) machine.SetString(kHklm, k64, kEnvironmentKey, "JRE_HOME", *c.jreHome);
+  if (c.javaHome) machine.SetString(kHklm, k64, kEnvironmentKey, "JAVA_HOME", *c.javaHome);
+  for (const Registration& r : c.registry) {
+    machine.SetString(kHklm, r.view, r.key, "CurrentVersion", r.version);
+    machine.SetString(kHklm, r.view, r.key + "\\" + r.version, "JavaHome", r.home);
+  }
+}
+
+std::vector<std::string> StartedRuntimes(const SimulatedMachine& machine) {
+  std::vector<std::string> started;
+  for (const sim::ChildRecord& child : machine.Children()) {
+    if (child.commandLine.ends_with("\" -version")) started.push_back(child.applicationName);
+  }
+  return started;
+}
+
+const std::string kOpenKit11 = "C:\\Program Files\\Java\\jdk-11.0.10";
+const std::string kOpenRuntime11 = "C:\\Java\\jre-11";
+const std::string kBranded11 = "C:\\Program Files\\Java\\jre-11.0.2";
+const std::string kBranded11x86Home = "C:\\Program Files (x86)\\Java\\jre-11.0.2";
+const std::string kBrandedKit8 = "C:\\Program Files\\Java\\jdk1.8.0_281";
+const std::string kBrandedKit8x86 = "C:\\Program Files (x86)\\Java\\jdk1.8.0_281";
+const std::string kBrandedRuntime8 = "C:\\Program Files\\Java\\jre1.8.0_281";
+const std::string kOpenKit8 = "C:\\Program Files\\AdoptOpenJDK\\jdk-8.0.282.8-hotspot";
+
+std::string Upper(std::string text) {
+  for (char& c : text) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return text;
+}
+
+const std::vector<OnceCase>& Cases() {
+  static const std::vector<OnceCase> cases = {
+      {"jre_open_kit_in_java_home",
+       "type=jre",
+       {{kOpenKit11, kAdopt11x64, true}},
+       {kOpenKit11 + "\\bin", Upper(kOpenKit11) + "\\BIN"},
+       std::nullopt,
+       kOpenKit11,
+       {{k64, kRuntimeKey, "11", kOpenKit11}, {k32, kRuntimeKey, "11", Upper(kOpenKit11)}},
+       {UserVerdict("Ravelcheck32", '0'), UserVerdict("Ravelcheck64", '1'),
+        Location(k64, kOpenKit11)},
+       {kOpenKit11 + "\\bin\\java.exe"}},
+      {"jre_open_runtime_in_jre_home",
+       "type=jre",
+       {{kOpenRuntime11, kAdopt11x64}},
+       {Upper(kOpenRuntime11) + "\\bin", kOpenRuntime11 + "\\bin"},
+       kOpenRuntime11,
+       std::nullopt,
+       {{k64, kRuntimeKey, "11", kOpenRuntime11}, {k32, kRuntimeKey, "11", Upper(kOpenRuntime11)}},
+       {UserVerdict("Ravelcheck32", '0'), UserVerdict("Ravelcheck64", '1'),
+        Location(k64, kOpenRuntime11)},
+       {kOpenRuntime11 + "\\bin\\java.exe"}},
+      {"jre_branded_runtime_in_jre_home",
+       "type=jre",
+       {{kBranded11, kBranded11x64}},
+       {kBranded11 + "\\bin", Upper(kBranded11) + "\\bin"},
+       kBranded11,
+       std::nullopt,
+       {{k64, kRuntimeKey, "11", kBranded11}, {k32, kRuntimeKey, "11", Upper(kBranded11)}},
+       {UserVerdict("Ravelcheck32", '0'), UserVerdict("Ravelcheck64", '1'),
+        Location(k64, kBranded11)},
+       {kBranded11 + "\\bin\\java.exe"}},
+      {"jre_branded_32_bit_runtime_listed_twice",
+       "type=jre",
+       {{kBranded11x86Home, kBranded11x86}},
+       {kBranded11x86Home + "\\bin", Upper(kBranded11x86Home) + "\\BIN"},
+       std::nullopt,
+       std::nullopt,
+       {{k64, kRuntimeKey, "11", Upper(kBranded11x86Home)},
+        {k32, kRuntimeKey, "11", kBranded11x86Home}},
+       {UserVerdict("Ravelcheck32", '1'), UserVerdict("Ravelcheck64", '0'),
+        Location(k32, kBranded11x86Home)},
+       {kBranded11x86Home + "\\bin\\java.exe"}},
+      {"jdk_branded_kit_listed_twice",
+       "type=java",
+       {{kBrandedKit8, kBranded8u281x64, true}},
+       {kBrandedKit8 + "\\bin", Upper(kBrandedKit8) + "\\BIN"},
+       std::nullopt,
+       std::nullopt,
+       {{k64, kDevelopmentKitKey, "1.8", kBrandedKit8},
+        {k32, kDevelopmentKitKey, "1.8", Upper(kBrandedKit8)}},
+       {UserVerdict("QKJDKPrecheck", '1'), JavaHome(kBrandedKit8)},
+       {kBrandedKit8 + "\\bin\\java.exe"}},
+      // The 32-bit kit is probed by the cross-check and by both fallbacks.
+      {"jdk_32_bit_kit_registered_in_both_views",
+       "type=java",
+       {{kBrandedRuntime8, kBranded8u281x64}, {kBrandedKit8x86, kBranded8u281x86, true}},
+       {kBrandedRuntime8 + "\\bin", Upper(kBrandedRuntime8) + "\\BIN"},
+       std::nullopt,
+       std::nullopt,
+       {{k64, kDevelopmentKitKey, "1.8", kBrandedKit8x86},
+        {k32, kDevelopmentKitKey, "1.8", Upper(kBrandedKit8x86)}},
+       {UserVerdict("QKJDKPrecheck", '1'), JavaHome(Upper(kBrandedKit8x86))},
+       {kBrandedRuntime8 + "\\bin\\java.exe", kBrandedKit8x86 + "\\bin\\java.exe"}},
+      {"jdk_open_kit_listed_twice",
+       "type=java",
+       {{kOpenKit8, kAdopt8u282x64, true}},
+       {Upper(kOpenKit8) + "\\bin", kOpenKit8 + "\\bin"},
+       std::nullopt,
+       std::nullopt,
+       {},
+       {UserVerdict("QKJDKPrecheck", '1'), JavaHome(Upper(kOpenKit8))},
+       {Upper(kOpenKit8) + "\\bin\\java.exe"}},
+  };
+  return cases;
+}
+
+class OneRuntimeManySources : public ::testing::TestWithParam<OnceCase> {};
+
+TEST_P(OneRuntimeManySources, StartsItOnceAndRecordsTheSame) {
+  const OnceCase& c = GetParam();
+  SimulatedMachine machine;
+  LayOut(machine, c);
+  SimulatedMachine expected;
+  LayOut(expected, c);
+  for (const Write& write : c.writes) {
+    expected.SetValue(write.root, write.view, write.key, write.name, write.value);
+  }
+  const auto before = machine.SnapshotLines();
+
+  const char* argv[] = {"ravelcheck.exe", c.type, "mode=no-silent"};
+  EXPECT_EQ(RunRavelcheck(machine, 3, argv), 0);
+
+  const MachineDiff actual = Diff(before, machine.SnapshotLines());
+  const MachineDiff wanted = Diff(before, expected.SnapshotLines());
+  EXPECT_EQ(actual.added, wanted.added);
+  EXPECT_EQ(actual.removed, wanted.removed);
+  EXPECT_EQ(StartedRuntimes(machine), c.started);
+  EXPECT_TRUE(machine.StrayCommands().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Checks, OneRuntimeManySources, ::testing::ValuesIn(Cases()),
+                         [](const auto& test) { return test.param.name; });
+
+}  // namespace
+}  // namespace ravel
