@@ -51,10 +51,9 @@ TEST_F(JdkCheck, OpenKitOnThePathBecomesJavaHomeInSilentMode) {
   RunQuietly("silent");
   EXPECT_EQ(JavaHome(), (RegValue{kRegSz, Bytes("C:\\e2e\\adopt8", true)}));
   EXPECT_FALSE(machine_.KeyExists("HKCU", 64, kSetupKey));
-  // The listing, the Java 8 probe, the update-level probe.
+  // The listing, then one run that the Java 8 probe and the update-level probe both read.
   EXPECT_EQ(machine_.StubLaunches(),
-            (std::vector<std::string>{"where", "java C:\\e2e\\adopt8\\bin\\java.exe",
-                                      "java C:\\e2e\\adopt8\\bin\\java.exe"}));
+            (std::vector<std::string>{"where", "java C:\\e2e\\adopt8\\bin\\java.exe"}));
 }
 
 TEST_F(JdkCheck, ExpandableJavaHomeBecomesAPlainString) {

@@ -84,12 +84,10 @@ TEST_F(Jre, OpenRuntimesOnThePathAreRecordedInTheViewsOfTheirBitness) {
   ExpectVerdicts("1", "1");
   EXPECT_EQ(machine_.Value("HKLM", 64, kSetupKey, "JavaLocation"), Location("C:\\e2e\\o64"));
   EXPECT_EQ(machine_.Value("HKLM", 32, kSetupKey, "JavaLocation"), Location("C:\\e2e\\o32"));
-  // Each open build: one classification, one version probe.
-  EXPECT_EQ(
-      machine_.StubLaunches(),
-      (std::vector<std::string>{
-          "where", Launch("C:\\e2e\\o64\\bin\\java.exe"), Launch("C:\\e2e\\o64\\bin\\java.exe"),
-          Launch("C:\\e2e\\o32\\bin\\java.exe"), Launch("C:\\e2e\\o32\\bin\\java.exe")}));
+  // Each open build runs once, for its classification and its version.
+  EXPECT_EQ(machine_.StubLaunches(),
+            (std::vector<std::string>{"where", Launch("C:\\e2e\\o64\\bin\\java.exe"),
+                                      Launch("C:\\e2e\\o32\\bin\\java.exe")}));
 }
 
 TEST_F(Jre, KitOnThePathIsRecordedAsItsJreFolder) {
@@ -130,9 +128,9 @@ TEST_F(Jre, JreHomeOpenRuntimeIsTakenAsStored) {  // environment result 1
   ExpectVerdicts("0", "1");
   EXPECT_EQ(machine_.Value("HKLM", 64, kSetupKey, "JavaLocation"), Location("C:\\e2e\\envjre\\"));
   EXPECT_FALSE(machine_.Value("HKLM", 32, kSetupKey, "JavaLocation"));
-  // Judged before the listing, then taken after it with its version read.
+  // Judged before the listing, then taken after it with its version read from that one run.
   const std::string java = Launch("C:\\e2e\\envjre\\bin\\java.exe");
-  EXPECT_EQ(machine_.StubLaunches(), (std::vector<std::string>{java, "where", java, java}));
+  EXPECT_EQ(machine_.StubLaunches(), (std::vector<std::string>{java, "where"}));
 }
 
 TEST_F(Jre, JavaHomeKitAloneIsNotTaken) {  // environment result 2
@@ -157,7 +155,7 @@ TEST_F(Jre, JreHomeBrandedRuntimeOutranksListedBrandedRuntimes) {  // environmen
   EXPECT_FALSE(machine_.KeyExists("HKCU", 64, kSetupKey));
   const std::string env = Launch("C:\\e2e\\envb64\\bin\\java.exe");
   EXPECT_EQ(machine_.StubLaunches(),
-            (std::vector<std::string>{env, "where", env, Launch("C:\\e2e\\b64\\bin\\java.exe")}));
+            (std::vector<std::string>{env, "where", Launch("C:\\e2e\\b64\\bin\\java.exe")}));
 }
 
 }  // namespace

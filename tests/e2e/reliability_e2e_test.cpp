@@ -48,8 +48,7 @@ TEST(Reliability, HungRuntimeIsEndedWithItsChildrenAndTheOthersStillCount) {
   EXPECT_EQ(ProcessesMentioning(hungHome), 0);
   EXPECT_EQ(
       machine.StubLaunches(),
-      (std::vector<std::string>{"where", "java " + hung, "java C:\\e2e\\good32\\bin\\java.exe",
-                                "java C:\\e2e\\good32\\bin\\java.exe"}));
+      (std::vector<std::string>{"where", "java " + hung, "java C:\\e2e\\good32\\bin\\java.exe"}));
   EXPECT_EQ(machine.Value("HKCU", 64, kSetupKey, "Ravelcheck32"),
             (RegValue{kRegSz, Bytes("1", true)}));
   EXPECT_EQ(machine.Value("HKCU", 64, kSetupKey, "Ravelcheck64"),
@@ -74,10 +73,9 @@ TEST(Reliability, RuntimePrintingMegabytesIsReadWhileItRunsAndEndsByItself) {
   const RunResult run = machine.RunRavelcheck({"type=jre", "mode=no-silent"});
 
   EXPECT_EQ(run.exitCode, 0);
-  // Classified, then its version read: each run wrote everything and ended by itself.
+  // Classified and its version read from one run, which wrote everything and ended by itself.
   EXPECT_EQ(machine.StubLaunches(),
-            (std::vector<std::string>{"where", "java " + open, "java wrote everything",
-                                      "java " + open, "java wrote everything"}));
+            (std::vector<std::string>{"where", "java " + open, "java wrote everything"}));
   EXPECT_EQ(machine.Value("HKLM", 64, kSetupKey, "JavaLocation"),
             (RegValue{kRegSz, Bytes("C:\\e2e\\loud", true)}));
 }
