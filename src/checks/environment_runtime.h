@@ -21,7 +21,7 @@ inline constexpr std::int32_t kJreHomeRuntime = 3;
 // Reads JRE_HOME and JAVA_HOME from the registry copy of the machine environment, as stored
 // (nothing expanded, trimmed or case-folded), probes each one that is set, and decides. JRE_HOME
 // counts only without a compiler beside it, JAVA_HOME only with one; 32-bit builds never count.
-// Each runtime is run through runtimes.
+// The runtimes are started through runtimes: one that both variables name runs once.
 std::int32_t FindEnvironmentRuntime(Os& os, RuntimeOutputs& runtimes,
                                     CheckObserver& observer = NoCheckObserver());
 
