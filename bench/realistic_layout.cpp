@@ -1,5 +1,8 @@
 #include "realistic_layout.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "sim/java_banners.h"
 #include "sim/simulated_machine.h"
 #include "wine_machine.h"
@@ -31,6 +34,12 @@ std::vector<std::string> RealisticDescription() {
 }
 
 void LayOutRealistic(e2e::WineMachine& machine) {
+  // Reset leaves these folders alone. Fresh files, not the last case's rewritten in place: an
+  // executable truncated under Wine's feet once took the wineserver down with the next run.
+  for (const std::string& home : {kRealisticJava11Home, kRealisticJava8Home}) {
+    std::error_code ignored;
+    std::filesystem::remove_all(machine.UnixPath(home), ignored);
+  }
   machine.AddKit(kRealisticJava11Home, banners::kAdopt11x64);
   machine.AddKit(kRealisticJava8Home, banners::kBranded8u281x64);
   // The stubs log their starts into C:\e2e, which only the cycle machines lay out otherwise.
