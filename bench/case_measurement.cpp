@@ -73,6 +73,19 @@ std::string ReplayList(const CaseMeasurement& measured) {
   return list;
 }
 
+// The first lines of a text on one line, for the report.
+std::string FirstLines(const std::string& text, int lines) {
+  std::string head;
+  for (std::size_t at = 0; lines > 0 && at < text.size() && head.size() < 400; ++at) {
+    if (text[at] == '\n') {
+      if (--lines > 0) head += " / ";
+    } else if (text[at] != '\r') {
+      head += text[at];
+    }
+  }
+  return head;
+}
+
 TracedProgramRun TraceRun(e2e::WineMachine& machine, const BenchMachine& layout,
                           const std::string& exe, Check check) {
   machine.Reset();
@@ -84,6 +97,7 @@ TracedProgramRun TraceRun(e2e::WineMachine& machine, const BenchMachine& layout,
   run.traced = ReadTrace(result.err);
   run.stubLaunches = static_cast<int>(machine.StubLaunches().size());
   run.exitCode = result.exitCode;
+  if (run.traced.roots != 1) run.unreadableTraceHead = FirstLines(result.err, 3);
   return run;
 }
 

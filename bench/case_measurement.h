@@ -32,6 +32,9 @@ struct TracedProgramRun {
   TracedRun traced;
   int stubLaunches = 0;  // where.exe and java.exe lines in the launch log
   int exitCode = -1;
+  // When the trace does not show exactly one process started from outside and so counts
+  // nothing: the first lines of the run's standard error, to tell why.
+  std::string unreadableTraceHead;
 };
 
 struct EarlierMeasurement {

@@ -34,8 +34,7 @@ std::vector<std::string> RealisticDescription() {
 }
 
 void LayOutRealistic(e2e::WineMachine& machine) {
-  // Reset leaves these folders alone. Fresh files, not the last case's rewritten in place: an
-  // executable truncated under Wine's feet once took the wineserver down with the next run.
+  // Reset empties only C:\e2e: the last case's files here go, so every case starts from the same.
   for (const std::string& home : {kRealisticJava11Home, kRealisticJava8Home}) {
     std::error_code ignored;
     std::filesystem::remove_all(machine.UnixPath(home), ignored);

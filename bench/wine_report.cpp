@@ -116,6 +116,11 @@ void WriteCounts(std::ostream& out, const std::vector<CaseMeasurement>& cases) {
     if (!c.firstDifference.empty()) {
       out << "- " << CaseName(c) << ", first difference: " << c.firstDifference << "\n";
     }
+    if (c.run.traced.roots != 1) {
+      out << "- " << CaseName(c) << ": the trace shows " << c.run.traced.roots
+          << " processes started from outside, not 1; it began: " << c.run.unreadableTraceHead
+          << "\n";
+    }
     if (!c.timed.error.empty()) out << "- stopwatch: " << c.timed.error << "\n";
     if (!ExitCodesZero(c)) {
       out << "- " << CaseName(c) << ": a run ended with an exit code other than 0\n";
@@ -262,8 +267,9 @@ void WriteEarlier(std::ostream& out, const std::vector<CaseMeasurement>& cases, 
     if (!c.earlier->timed.error.empty()) out << "- stopwatch: " << c.earlier->timed.error << "\n";
     if (c.earlier->run.exitCode != 0 || c.earlier->run.traced.roots != 1) {
       out << "- " << CaseName(c) << ": the earlier build's traced run ended with exit code "
-          << c.earlier->run.exitCode << " and " << c.earlier->run.traced.roots
-          << " root processes in the trace\n";
+          << c.earlier->run.exitCode << ", its trace showing " << c.earlier->run.traced.roots
+          << " processes started from outside (1 expected); it began: "
+          << c.earlier->run.unreadableTraceHead << "\n";
     }
   }
 }
