@@ -6,8 +6,8 @@
 // standard error; exits 1 when a count of this build differs from the rules.
 //
 // RAVEL_BENCH_PAIRS (default 5) sets the number of timed pairs per case, RAVEL_BENCH_SIZES
-// (default 1,4,16,32) the cycle machines; RAVEL_BENCH_BEFORE_EXE names an earlier 64-bit
-// ravelcheck.exe by its Linux path and RAVEL_BENCH_BEFORE_NAME what the report calls it.
+// (default 1,4,16,32; 0 for none) the cycle machines; RAVEL_BENCH_BEFORE_EXE names an earlier
+// 64-bit ravelcheck.exe by its Linux path and RAVEL_BENCH_BEFORE_NAME what the report calls it.
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>

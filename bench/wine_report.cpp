@@ -163,6 +163,9 @@ void WriteOverhead(std::ostream& out, const std::vector<CaseMeasurement>& cases,
 }
 
 void WriteGrowth(std::ostream& out, const std::vector<CaseMeasurement>& cases) {
+  if (std::none_of(cases.begin(), cases.end(), [](const CaseMeasurement& c) { return c.cycle; })) {
+    return;
+  }
   out << "### Growth with the number of runtimes\n\n"
       << "Least-squares lines through the medians of each check on the cycle machines: time = "
          "intercept + slope x children.\n\n"

@@ -4,7 +4,8 @@
 # Linux benchmarks (preset bench), then measures under Wine and on Linux. Prints the report and
 # writes it to build/bench/report.md. About ten minutes on two cores.
 #   RAVEL_BENCH_PAIRS   timed pairs per case (default 5)
-#   RAVEL_BENCH_SIZES   runtimes on PATH of the cycle machines measured (default 1,4,16,32)
+#   RAVEL_BENCH_SIZES   runtimes on PATH of the cycle machines measured (default 1,4,16,32;
+#                       0 for none, only the realistic machine)
 #   RAVEL_BENCH_BEFORE  a commit whose 64-bit ravelcheck.exe is built from a copy of its tree
 #                       and traced and timed against this one on the realistic machine
 #                       (default: none)

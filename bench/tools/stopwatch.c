@@ -73,7 +73,7 @@ static int ReadPlan(void) {
   return runCount == 2;
 }
 
-/* Puts the registry back to where every run starts, outside the timed part. */
+/* Puts the registry back to where every run starts, outside the timed span. */
 static void ResetRegistry(void) {
   int i;
   for (i = 0; i < resetCount; ++i) {
