@@ -1,6 +1,6 @@
-// The benchmark's machines: a number of Java installations on the PATH, in a fixed cycle of four
-// real kinds, with nothing registered and neither JRE_HOME nor JAVA_HOME set, laid out alike on
-// the Wine machine and on the simulated one.
+// The benchmark's cycle machines: a number of Java installations on the PATH, in a fixed cycle
+// of four real kinds, each in a folder of its own, with nothing registered and neither JRE_HOME
+// nor JAVA_HOME set, laid out alike on the Wine machine and on the simulated one.
 #pragma once
 
 #include <string>

@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <filesystem>
 
-#include "bench_layout.h"
 #include "sim_children.h"
 #include "wine_machine.h"
 
@@ -30,7 +29,7 @@ std::string QuotedWindowsPath(const std::string& unixPath) {
 
 // The system directory's case differs between Wine and the simulated machine; nothing else may.
 void Compare(CaseMeasurement& measured) {
-  const auto& traced = measured.traced.children;
+  const auto& traced = measured.run.traced.children;
   const auto& simulated = measured.simulated;
   for (std::size_t i = 0; i < std::max(traced.size(), simulated.size()); ++i) {
     if (i >= traced.size() || i >= simulated.size() ||
@@ -45,7 +44,7 @@ void Compare(CaseMeasurement& measured) {
       return;
     }
   }
-  measured.sameCommandLines = !measured.traced.truncated;
+  measured.sameCommandLines = !measured.run.traced.truncated;
 }
 
 const char* StreamName(ChildStream stream) {
@@ -64,7 +63,7 @@ const char* StreamName(ChildStream stream) {
 // the replay's list.
 std::string ReplayList(const CaseMeasurement& measured) {
   std::string list;
-  const auto& traced = measured.traced.children;
+  const auto& traced = measured.run.traced.children;
   for (std::size_t i = 0; i < traced.size(); ++i) {
     const ChildStream stream =
         i < measured.simulated.size() ? measured.simulated[i].captured : ChildStream::None;
@@ -74,34 +73,67 @@ std::string ReplayList(const CaseMeasurement& measured) {
   return list;
 }
 
+// The first lines of a text on one line, for the report.
+std::string FirstLines(const std::string& text, int lines) {
+  std::string head;
+  for (std::size_t at = 0; lines > 0 && at < text.size() && head.size() < 400; ++at) {
+    if (text[at] == '\n') {
+      if (--lines > 0) head += " / ";
+    } else if (text[at] != '\r') {
+      head += text[at];
+    }
+  }
+  return head;
+}
+
+TracedProgramRun TraceRun(e2e::WineMachine& machine, const BenchMachine& layout,
+                          const std::string& exe, Check check) {
+  machine.Reset();
+  layout.layOutWine(machine);
+  machine.SetWineDebug("+pid,+process");
+  const e2e::RunResult result = machine.RunWindowsProgram(exe, CheckArguments(check));
+  machine.SetWineDebug("");
+  TracedProgramRun run;
+  run.traced = ReadTrace(result.err);
+  run.stubLaunches = static_cast<int>(machine.StubLaunches().size());
+  run.exitCode = result.exitCode;
+  if (run.traced.roots != 1) run.unreadableTraceHead = FirstLines(result.err, 3);
+  return run;
+}
+
+std::string ProgramCommand(const std::string& exe, Check check) {
+  return QuotedWindowsPath(exe) + " type=" + CheckName(check) + " mode=no-silent";
+}
+
 }  // namespace
 
-CaseMeasurement MeasureCase(e2e::WineMachine& machine, Check check, int runtimes, int pairs) {
+CaseMeasurement MeasureCase(e2e::WineMachine& machine, const BenchMachine& layout, Check check,
+                            int pairs, const std::optional<EarlierProgram>& earlier) {
   CaseMeasurement measured;
   measured.check = check;
-  measured.runtimes = runtimes;
-  const std::vector<Installation> layout = BenchLayout(runtimes);
-  measured.expected = ExpectedFor(check, layout);
+  measured.machine = layout.name;
+  measured.runtimes = layout.runtimes;
+  measured.cycle = layout.cycle;
+  measured.expected = layout.expected(check);
   measured.simulated = SimulatedChildren(check, layout);
 
-  // One run with Wine's process trace on, untimed: the trace slows every process down.
-  machine.Reset();
-  LayOut(machine, layout);
-  machine.SetWineDebug("+pid,+process");
-  const e2e::RunResult traced = machine.RunRavelcheck(CheckArguments(check));
-  machine.SetWineDebug("");
-  measured.tracedExitCode = traced.exitCode;
-  measured.traced = ReadTrace(traced.err);
-  measured.stubLaunches = static_cast<int>(machine.StubLaunches().size());
+  const std::string exe = machine.BuildDir() + "/ravelcheck.exe";
+  measured.run = TraceRun(machine, layout, exe, check);
   Compare(measured);
+  if (earlier) {
+    measured.earlier =
+        EarlierMeasurement{earlier->name, TraceRun(machine, layout, earlier->exe, check), {}};
+  }
 
   // The replay starts exactly the programs, with the command lines, that the program started.
   machine.AddFile(kReplayList, ReplayList(measured));
-  const std::string program = QuotedWindowsPath(machine.BuildDir() + "/ravelcheck.exe") +
-                              " type=" + CheckName(check) + " mode=no-silent";
   const std::string replay =
       QuotedWindowsPath(machine.BuildDir() + "/bench-tools/replay.exe") + " " + kReplayList;
-  measured.timed = TimePairs(machine, pairs, program, replay);
+  measured.timed = TimePairs(machine, pairs, ProgramCommand(exe, check), replay, layout.javaHome);
+  if (earlier) {
+    measured.earlier->timed = TimePairs(machine, pairs, ProgramCommand(earlier->exe, check),
+                                        ProgramCommand(exe, check), layout.javaHome);
+  }
   return measured;
 }
 

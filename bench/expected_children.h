@@ -11,12 +11,12 @@ namespace ravel::bench {
 
 struct ExpectedChildren {
   int listings = 0;  // "where java"
-  int probes = 0;    // "-version" runs of a listed java.exe
+  int runtimes = 0;  // "-version" runs: one per distinct java.exe the check asks about
   int regAdds = 0;   // "reg add" of a setup key that the run finds missing
 
-  int Total() const { return listings + probes + regAdds; }
+  int Total() const { return listings + runtimes + regAdds; }
   // The children that leave a line in the stubs' launch log (where.exe and java.exe).
-  int StubLaunches() const { return listings + probes; }
+  int StubLaunches() const { return listings + runtimes; }
   // Every child is a console program started without a window, for which Wine starts a
   // console host (conhost.exe) of its own; nothing else runs besides the children.
   int ConsoleHosts() const { return Total(); }
@@ -28,5 +28,8 @@ struct ExpectedChildren {
 // On a machine laid out by LayOut, with no setup key, no JavaSoft key and neither JRE_HOME nor
 // JAVA_HOME, mode=no-silent.
 ExpectedChildren ExpectedFor(Check check, const std::vector<Installation>& layout);
+
+// On the realistic machine (realistic_layout.h), mode=no-silent.
+ExpectedChildren ExpectedOnRealisticMachine(Check check);
 
 }  // namespace ravel::bench

@@ -6,11 +6,11 @@
 
 namespace ravel::bench {
 
-std::vector<ChildCommand> SimulatedChildren(Check check, const std::vector<Installation>& layout) {
+std::vector<ChildCommand> SimulatedChildren(Check check, const BenchMachine& layout) {
   sim::SimulatedMachine machine;
   // Under Wine the 64-bit build runs.
   machine.SetProcessIs64Bit(true);
-  LayOut(machine, layout);
+  layout.layOutSimulated(machine);
   if (check == Check::Jre) {
     RunJreCheck(machine, CheckMode::NoSilent);
   } else {

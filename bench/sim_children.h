@@ -3,15 +3,14 @@
 // each with the stream the program reads from it.
 #pragma once
 
-#include <string>
 #include <vector>
 
-#include "bench_layout.h"
+#include "bench_machine.h"
 #include "check_kind.h"
 #include "child_command.h"
 
 namespace ravel::bench {
 
-std::vector<ChildCommand> SimulatedChildren(Check check, const std::vector<Installation>& layout);
+std::vector<ChildCommand> SimulatedChildren(Check check, const BenchMachine& layout);
 
 }  // namespace ravel::bench

@@ -1,5 +1,6 @@
-// The program against the replay of its children, timed alternately under Wine by the
-// stopwatch.exe of bench/tools, each run from the same registry state.
+// Two command lines timed against each other under Wine by the stopwatch.exe of bench/tools,
+// alternately, each run from the same registry state: the program against the replay of its
+// children, or an earlier build of the program against this one.
 #pragma once
 
 #include <string>
@@ -20,18 +21,18 @@ struct TimedRun {
 };
 
 struct TimedPairs {
-  std::vector<TimedRun> program;  // pair i: program[i] and replay[i]
-  std::vector<TimedRun> replay;
+  std::vector<TimedRun> first;  // pair i: first[i] and second[i], of the command lines in order
+  std::vector<TimedRun> second;
   std::string error;  // what went wrong, when the stopwatch did not answer as planned
 };
 
-// Runs both command lines `pairs` times each, alternating which goes first, after deleting
-// the setup keys and JAVA_HOME before every run. The command lines name programs by their
-// Windows paths.
-TimedPairs TimePairs(e2e::WineMachine& machine, int pairs, const std::string& programCommand,
-                     const std::string& replayCommand);
+// Runs both command lines `pairs` times each, alternating which goes first, after deleting the
+// setup keys and setting machine JAVA_HOME to javaHome (deleting it when empty) before every
+// run. The command lines name programs by their Windows paths.
+TimedPairs TimePairs(e2e::WineMachine& machine, int pairs, const std::string& firstCommand,
+                     const std::string& secondCommand, const std::string& javaHome);
 
-// Pair i's program time over its replay time.
-std::vector<double> Ratios(const TimedPairs& timed);
+// Pair i's time of `over` divided by its time of `under`.
+std::vector<double> Ratios(const std::vector<TimedRun>& over, const std::vector<TimedRun>& under);
 
 }  // namespace ravel::bench

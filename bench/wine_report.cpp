@@ -6,7 +6,9 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 
+#include "realistic_layout.h"
 #include "statistics.h"
 
 namespace ravel::bench {
@@ -62,13 +64,14 @@ std::string DescendantNames(const TracedRun& traced) {
 
 bool CountsEqual(const CaseMeasurement& c) {
   const int expected = c.expected.Total();
+  const TracedRun& traced = c.run.traced;
   if (static_cast<int>(c.simulated.size()) != expected) return false;
-  if (c.traced.roots != 1 || static_cast<int>(c.traced.children.size()) != expected) return false;
-  if (c.traced.started != expected || c.stubLaunches != c.expected.StubLaunches()) return false;
+  if (traced.roots != 1 || static_cast<int>(traced.children.size()) != expected) return false;
+  if (traced.started != expected || c.run.stubLaunches != c.expected.StubLaunches()) return false;
   // Every case has a listing, so there is always at least one console host.
   const std::map<std::string, int> hosts = {{"conhost.exe", c.expected.ConsoleHosts()}};
-  if (DescendantCounts(c.traced) != hosts) return false;
-  for (const auto* runs : {&c.timed.program, &c.timed.replay}) {
+  if (DescendantCounts(traced) != hosts) return false;
+  for (const auto* runs : {&c.timed.first, &c.timed.second}) {
     for (const TimedRun& run : *runs) {
       if (static_cast<int>(run.processes) != c.expected.JobProcesses()) return false;
     }
@@ -77,37 +80,50 @@ bool CountsEqual(const CaseMeasurement& c) {
 }
 
 bool ExitCodesZero(const CaseMeasurement& c) {
-  if (c.tracedExitCode != 0) return false;
-  for (const TimedRun& run : c.timed.program) {
+  if (c.run.exitCode != 0) return false;
+  for (const TimedRun& run : c.timed.first) {
     if (run.exitCode != 0) return false;
   }
   return true;
 }
 
+// "type=jre | cycle | 4": the first three cells of a case's row.
+std::string CaseCells(const CaseMeasurement& c) {
+  return "| type=" + CheckName(c.check) + " | " + c.machine + " | " + std::to_string(c.runtimes);
+}
+
+std::string CaseName(const CaseMeasurement& c) {
+  return "type=" + CheckName(c.check) + ", " + c.machine + " machine, " +
+         std::to_string(c.runtimes) + " runtimes";
+}
+
 void WriteCounts(std::ostream& out, const std::vector<CaseMeasurement>& cases) {
   out << "### Child processes\n\n"
-      << "| check | runtimes on PATH | expected (rules) | simulated machine | under Wine (trace) "
-         "| same programs and command lines | started by the children (trace) | stub launches "
-         "(expected) | job processes, program / replay (expected) | equal |\n"
-      << "|---|---:|---:|---:|---:|---|---|---:|---|---|\n";
+      << "| check | machine | runtimes | expected (rules) | simulated machine | under Wine "
+         "(trace) | same programs and command lines | started by the children (trace) | stub "
+         "launches (expected) | job processes, program / replay (expected) | equal |\n"
+      << "|---|---|---:|---:|---:|---:|---|---|---:|---|---|\n";
   for (const CaseMeasurement& c : cases) {
-    out << "| type=" << CheckName(c.check) << " | " << c.runtimes << " | " << c.expected.Total()
-        << " | " << c.simulated.size() << " | " << c.traced.children.size() << " | "
-        << (c.sameCommandLines ? "yes" : "NO") << " | " << DescendantNames(c.traced) << " | "
-        << c.stubLaunches << " (" << c.expected.StubLaunches() << ") | "
-        << ProcessCounts(c.timed.program) << " / " << ProcessCounts(c.timed.replay) << " ("
-        << c.expected.JobProcesses() << ") | " << (CountsEqual(c) ? "yes" : "**NO**") << " |\n";
+    out << CaseCells(c) << " | " << c.expected.Total() << " | " << c.simulated.size() << " | "
+        << c.run.traced.children.size() << " | " << (c.sameCommandLines ? "yes" : "NO") << " | "
+        << DescendantNames(c.run.traced) << " | " << c.run.stubLaunches << " ("
+        << c.expected.StubLaunches() << ") | " << ProcessCounts(c.timed.first) << " / "
+        << ProcessCounts(c.timed.second) << " (" << c.expected.JobProcesses() << ") | "
+        << (CountsEqual(c) ? "yes" : "**NO**") << " |\n";
   }
   out << "\n";
   for (const CaseMeasurement& c : cases) {
     if (!c.firstDifference.empty()) {
-      out << "- type=" << CheckName(c.check) << ", " << c.runtimes
-          << " runtimes, first difference: " << c.firstDifference << "\n";
+      out << "- " << CaseName(c) << ", first difference: " << c.firstDifference << "\n";
+    }
+    if (c.run.traced.roots != 1) {
+      out << "- " << CaseName(c) << ": the trace shows " << c.run.traced.roots
+          << " processes started from outside, not 1; it began: " << c.run.unreadableTraceHead
+          << "\n";
     }
     if (!c.timed.error.empty()) out << "- stopwatch: " << c.timed.error << "\n";
     if (!ExitCodesZero(c)) {
-      out << "- type=" << CheckName(c.check) << ", " << c.runtimes
-          << " runtimes: a run ended with an exit code other than 0\n";
+      out << "- " << CaseName(c) << ": a run ended with an exit code other than 0\n";
     }
   }
 }
@@ -116,12 +132,12 @@ void WriteOverhead(std::ostream& out, const std::vector<CaseMeasurement>& cases,
   out << "### Own overhead: wall time of the program / wall time of the replay of its children\n\n"
       << "Median of " << pairs << " alternating pairs; target at most "
       << Format("%.2f", kOverheadTarget) << ".\n\n"
-      << "| check | runtimes | children | ratio, median | ratio, min - max | within target "
-         "| program, median ms | replay, median ms | difference, median ms | replay ms per "
-         "child | own CPU ms, program / replay |\n"
-      << "|---|---:|---:|---:|---|---|---:|---:|---:|---:|---|\n";
+      << "| check | machine | runtimes | children | ratio, median | ratio, min - max | within "
+         "target | program, median ms | replay, median ms | difference, median ms | replay ms "
+         "per child | own CPU ms, program / replay |\n"
+      << "|---|---|---:|---:|---:|---|---|---:|---:|---:|---:|---|\n";
   for (const CaseMeasurement& c : cases) {
-    const std::vector<double> ratios = Ratios(c.timed);
+    const std::vector<double> ratios = Ratios(c.timed.first, c.timed.second);
     double low = ratios.empty() ? 0 : ratios[0];
     double high = low;
     for (double ratio : ratios) {
@@ -129,37 +145,40 @@ void WriteOverhead(std::ostream& out, const std::vector<CaseMeasurement>& cases,
       high = std::max(high, ratio);
     }
     std::vector<double> differences;
-    for (std::size_t i = 0; i < c.timed.program.size() && i < c.timed.replay.size(); ++i) {
-      differences.push_back(c.timed.program[i].ms - c.timed.replay[i].ms);
+    for (std::size_t i = 0; i < c.timed.first.size() && i < c.timed.second.size(); ++i) {
+      differences.push_back(c.timed.first[i].ms - c.timed.second[i].ms);
     }
     const double ratio = Median(ratios);
-    const double replay = Median(Times(c.timed.replay));
-    out << "| type=" << CheckName(c.check) << " | " << c.runtimes << " | " << c.expected.Total()
-        << " | " << Format("%.3f", ratio) << " | " << Format("%.3f", low) << " - "
-        << Format("%.3f", high) << " | " << (ratio <= kOverheadTarget ? "yes" : "**no**") << " | "
-        << Format("%.0f", Median(Times(c.timed.program))) << " | " << Format("%.0f", replay)
-        << " | " << Format("%+.0f", Median(differences)) << " | "
+    const double replay = Median(Times(c.timed.second));
+    out << CaseCells(c) << " | " << c.expected.Total() << " | " << Format("%.3f", ratio) << " | "
+        << Format("%.3f", low) << " - " << Format("%.3f", high) << " | "
+        << (ratio <= kOverheadTarget ? "yes" : "**no**") << " | "
+        << Format("%.0f", Median(Times(c.timed.first))) << " | " << Format("%.0f", replay) << " | "
+        << Format("%+.0f", Median(differences)) << " | "
         << Format("%.0f", replay / std::max(1, c.expected.Total())) << " | "
-        << Format("%.0f", Median(CpuTimes(c.timed.program))) << " / "
-        << Format("%.0f", Median(CpuTimes(c.timed.replay))) << " |\n";
+        << Format("%.0f", Median(CpuTimes(c.timed.first))) << " / "
+        << Format("%.0f", Median(CpuTimes(c.timed.second))) << " |\n";
   }
   out << "\n";
 }
 
 void WriteGrowth(std::ostream& out, const std::vector<CaseMeasurement>& cases) {
+  if (std::none_of(cases.begin(), cases.end(), [](const CaseMeasurement& c) { return c.cycle; })) {
+    return;
+  }
   out << "### Growth with the number of runtimes\n\n"
-      << "Least-squares lines through the medians of each check: time = intercept + slope x "
-         "children.\n\n"
+      << "Least-squares lines through the medians of each check on the cycle machines: time = "
+         "intercept + slope x children.\n\n"
       << "| check | program: intercept ms, slope ms/child | replay: intercept ms, slope ms/child "
          "| difference: intercept ms, slope ms/child |\n"
       << "|---|---|---|---|\n";
   for (const Check check : {Check::Jre, Check::Jdk}) {
     std::vector<double> children, program, replay, difference;
     for (const CaseMeasurement& c : cases) {
-      if (c.check != check) continue;
+      if (c.check != check || !c.cycle) continue;
       children.push_back(c.expected.Total());
-      program.push_back(Median(Times(c.timed.program)));
-      replay.push_back(Median(Times(c.timed.replay)));
+      program.push_back(Median(Times(c.timed.first)));
+      replay.push_back(Median(Times(c.timed.second)));
       difference.push_back(program.back() - replay.back());
     }
     if (children.size() < 2) continue;
@@ -190,14 +209,72 @@ void WriteRawRuns(std::ostream& out, const std::vector<CaseMeasurement>& cases) 
   out << "### Every timed run\n\n"
       << "Milliseconds in pair order (pairs alternate which runs first); lingering: the most "
          "processes of the run's job still running when the run's own process ended.\n\n"
-      << "| check | runtimes | program ms | replay ms | lingering, program / replay |\n"
-      << "|---|---:|---|---|---|\n";
+      << "| check | machine | runtimes | first / second | first ms | second ms | lingering, "
+         "first / second |\n"
+      << "|---|---|---:|---|---|---|---|\n";
   for (const CaseMeasurement& c : cases) {
-    out << "| type=" << CheckName(c.check) << " | " << c.runtimes << " | "
-        << RunList(c.timed.program) << " | " << RunList(c.timed.replay) << " | "
-        << MostLingering(c.timed.program) << " / " << MostLingering(c.timed.replay) << " |\n";
+    const std::vector<std::pair<std::string, const TimedPairs*>> rows = {
+        {"program / replay", &c.timed},
+        {c.earlier ? c.earlier->name + " / this build" : "",
+         c.earlier ? &c.earlier->timed : nullptr}};
+    for (const auto& [what, timed] : rows) {
+      if (timed == nullptr) continue;
+      out << CaseCells(c) << " | " << what << " | " << RunList(timed->first) << " | "
+          << RunList(timed->second) << " | " << MostLingering(timed->first) << " / "
+          << MostLingering(timed->second) << " |\n";
+    }
   }
   out << "\n";
+}
+
+std::string MinMax(const std::vector<double>& values) {
+  if (values.empty()) return "-";
+  const auto [low, high] = std::minmax_element(values.begin(), values.end());
+  return Format("%.3f", *low) + " - " + Format("%.3f", *high);
+}
+
+void WriteEarlier(std::ostream& out, const std::vector<CaseMeasurement>& cases, int pairs) {
+  out << "### The realistic machine: an earlier build against this one\n\n";
+  for (const std::string& line : RealisticDescription()) out << "- " << line << "\n";
+  out << "\n";
+  if (std::none_of(cases.begin(), cases.end(),
+                   [](const CaseMeasurement& c) { return c.earlier.has_value(); })) {
+    out << "No earlier build was given (`RAVEL_BENCH_BEFORE`); this build's counts and times "
+           "on the machine are in the tables above.\n\n";
+    return;
+  }
+  out << "The earlier build's children from one untimed traced run (Wine's trace and the stubs' "
+         "launch log, as for this build) and from the job around each of its timed runs; this "
+         "build's as counted above. Times: median of "
+      << pairs << " alternating pairs of the two builds.\n\n"
+      << "| check | machine | runtimes | earlier build | children, earlier (trace) | started by "
+         "its children | stub launches, earlier | job processes, earlier | children, this build "
+         "(rules / trace) | stub launches, this build | job processes, this build | earlier, "
+         "median ms | this build, median ms | this / earlier, median | min - max |\n"
+      << "|---|---|---:|---|---:|---|---:|---|---|---:|---|---:|---:|---:|---|\n";
+  for (const CaseMeasurement& c : cases) {
+    if (!c.earlier) continue;
+    const EarlierMeasurement& e = *c.earlier;
+    const std::vector<double> ratios = Ratios(e.timed.second, e.timed.first);
+    out << CaseCells(c) << " | " << e.name << " | " << e.run.traced.children.size() << " | "
+        << DescendantNames(e.run.traced) << " | " << e.run.stubLaunches << " | "
+        << ProcessCounts(e.timed.first) << " | " << c.expected.Total() << " / "
+        << c.run.traced.children.size() << " | " << c.run.stubLaunches << " | "
+        << ProcessCounts(e.timed.second) << " | " << Format("%.0f", Median(Times(e.timed.first)))
+        << " | " << Format("%.0f", Median(Times(e.timed.second))) << " | "
+        << Format("%.3f", Median(ratios)) << " | " << MinMax(ratios) << " |\n";
+  }
+  out << "\n";
+  for (const CaseMeasurement& c : cases) {
+    if (!c.earlier) continue;
+    if (!c.earlier->timed.error.empty()) out << "- stopwatch: " << c.earlier->timed.error << "\n";
+    if (c.earlier->run.exitCode != 0 || c.earlier->run.traced.roots != 1) {
+      out << "- " << CaseName(c) << ": the earlier build's traced run ended with exit code "
+          << c.earlier->run.exitCode << ", its trace showing " << c.earlier->run.traced.roots
+          << " processes started from outside (1 expected); it began: "
+          << c.earlier->run.unreadableTraceHead << "\n";
+    }
+  }
 }
 
 }  // namespace
@@ -213,6 +290,7 @@ void WriteReport(std::ostream& out, const std::vector<CaseMeasurement>& cases, i
   WriteCounts(out, cases);
   WriteOverhead(out, cases, pairs);
   WriteGrowth(out, cases);
+  WriteEarlier(out, cases, pairs);
   WriteRawRuns(out, cases);
 }
 

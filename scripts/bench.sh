@@ -3,19 +3,38 @@
 # (windows-x86), the 64-bit program with the benchmark's Windows helpers (windows-x64) and the
 # Linux benchmarks (preset bench), then measures under Wine and on Linux. Prints the report and
 # writes it to build/bench/report.md. About ten minutes on two cores.
-#   RAVEL_BENCH_PAIRS  timed pairs per case (default 5)
-#   RAVEL_BENCH_SIZES  runtimes on PATH of the machines measured (default 1,4,16,32)
-# Exits 1 when a run started other children than the ones it must start.
+#   RAVEL_BENCH_PAIRS   timed pairs per case (default 5)
+#   RAVEL_BENCH_SIZES   runtimes on PATH of the cycle machines measured (default 1,4,16,32;
+#                       0 for none, only the realistic machine)
+#   RAVEL_BENCH_BEFORE  a commit whose 64-bit ravelcheck.exe is built from a copy of its tree
+#                       and traced and timed against this one on the realistic machine
+#                       (default: none)
+# Exits 1 when a run of this build started other children than the ones it must start.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 started=$SECONDS
 scripts/install-deps.sh
 log=$(mktemp)
-trap 'rm -f "$log"' EXIT
+before_tree=""
+trap 'rm -f "$log"; [ -z "$before_tree" ] || rm -rf "$before_tree"' EXIT
 echo "== building windows-x86, windows-x64, bench"
 if ! scripts/build.sh windows-x86 windows-x64 bench >"$log" 2>&1; then
   tail -40 "$log"
   exit 1
+fi
+if [ -n "${RAVEL_BENCH_BEFORE:-}" ]; then
+  # A copy of the commit's files, not a worktree: the repository stays as it is.
+  before_tree=$(mktemp -d)
+  RAVEL_BENCH_BEFORE_NAME=$(git rev-parse --short "$RAVEL_BENCH_BEFORE")
+  echo "== building windows-x64 of $RAVEL_BENCH_BEFORE_NAME in $before_tree"
+  git archive "$RAVEL_BENCH_BEFORE" | tar -x -C "$before_tree"
+  if ! (cd "$before_tree" && cmake --preset windows-x64 && cmake --build --preset windows-x64 \
+          --target ravelcheck) >"$log" 2>&1; then
+    tail -40 "$log"
+    exit 1
+  fi
+  export RAVEL_BENCH_BEFORE_EXE="$before_tree/build/windows-x64/ravelcheck.exe"
+  export RAVEL_BENCH_BEFORE_NAME
 fi
 
 exe=build/windows-x86/ravelcheck.exe
@@ -29,10 +48,16 @@ wine_status=0
   echo
   echo "## Under Wine: children and the program's own overhead"
   echo
-  echo "Each case runs the 64-bit \`ravelcheck.exe type=<check> mode=no-silent\` on a machine whose"
-  echo "PATH holds the given number of stub runtimes, cycling through an open Java 11 runtime (64-bit),"
-  echo "a \"Java(TM)\" Java 8 runtime (64-bit), an \"AdoptOpenJDK\" Java 8 kit (64-bit) and a"
+  echo "Each case runs the 64-bit \`ravelcheck.exe type=<check> mode=no-silent\` on a machine. A cycle"
+  echo "machine's PATH holds the given number of stub runtimes, cycling through an open Java 11 runtime"
+  echo "(64-bit), a \"Java(TM)\" Java 8 runtime (64-bit), an \"AdoptOpenJDK\" Java 8 kit (64-bit) and a"
   echo "\"Java(TM)\" Java 11 runtime (32-bit); nothing registered, no JRE_HOME or JAVA_HOME, no setup key."
+  echo "The realistic machine holds a Java 11 kit and a Java 8 kit, each on PATH and registered, the"
+  echo "first named by JAVA_HOME (its own section below). Each check starts one \`where\`, one"
+  echo "\`-version\` per distinct runtime it asks about, and one \`reg add\` per missing setup key."
+  if [ -n "${RAVEL_BENCH_BEFORE_EXE:-}" ]; then
+    echo "The earlier build measured on the realistic machine: $RAVEL_BENCH_BEFORE_NAME."
+  fi
   echo
   echo "== measuring under Wine (most of the time) ..." >&2
   RAVEL_WINDOWS_X64_DIR="$PWD/build/windows-x64" \
@@ -48,9 +73,9 @@ wine_status=0
     dll != "" && /^\t[0-9a-f]+\t +[0-9]+ +[A-Za-z_]/ { names = names (n ? ", " : "") $3; n++ }
     END { if (dll != "") print "- " dll " (" n "): " names }'
   echo
-  echo "## Parse cost per output (Linux, Google Benchmark)"
+  echo "## Reading one -version output (Linux, Google Benchmark)"
   echo
-  echo "== measuring the parse on Linux ..." >&2
+  echo "== measuring the capture and the classifiers on Linux ..." >&2
   echo '```'
   build/bench/bench/ravelcheck_parse_bench --benchmark_min_time=0.2 2>&1
   echo '```'

@@ -8,6 +8,8 @@
      run    LABEL COMMAND-LINE        (exactly two of these: A and B)
      purge  ROOT VIEW KEY             (deleted with its subkeys before every run)
      delete ROOT VIEW KEY NAME        (a value deleted before every run)
+     set    ROOT VIEW KEY NAME TEXT   (a REG_SZ value of an existing key, written before every
+                                       run)
    ROOT is HKCU or HKLM, VIEW 32 or 64. Usage: stopwatch.exe PAIRS < PLAN */
 #include <stdio.h>
 #include <stdlib.h>
@@ -23,12 +25,15 @@ struct Run {
   char command[32768];
 };
 
+enum ResetKind { PURGE_KEY, DELETE_VALUE, SET_VALUE };
+
 struct Reset {
-  int purge; /* else: delete a value */
+  enum ResetKind kind;
   HKEY root;
   REGSAM view;
   char key[1024];
   char name[256];
+  char text[1024];
 };
 
 static struct Run runs[2];
@@ -39,25 +44,27 @@ static int resetCount;
 static int ReadPlan(void) {
   static char line[40000];
   while (fgets(line, sizeof line, stdin) != NULL) {
-    char* fields[5];
+    char* fields[6];
     int count;
     line[strcspn(line, "\r\n")] = '\0';
     if (line[0] == '\0') continue;
-    count = Split(line, fields, 5);
+    count = Split(line, fields, 6);
     if (strcmp(fields[0], "run") == 0 && count == 3 && runCount < 2) {
       snprintf(runs[runCount].label, sizeof runs[runCount].label, "%s", fields[1]);
       snprintf(runs[runCount].command, sizeof runs[runCount].command, "%s", fields[2]);
       ++runCount;
     } else if ((strcmp(fields[0], "purge") == 0 && count == 4) ||
-               (strcmp(fields[0], "delete") == 0 && count == 5)) {
+               (strcmp(fields[0], "delete") == 0 && count == 5) ||
+               (strcmp(fields[0], "set") == 0 && count == 6)) {
       struct Reset* reset;
       if (resetCount == MAX_RESETS) return 0;
       reset = &resets[resetCount++];
-      reset->purge = fields[0][0] == 'p';
+      reset->kind = count == 4 ? PURGE_KEY : count == 5 ? DELETE_VALUE : SET_VALUE;
       reset->root = strcmp(fields[1], "HKCU") == 0 ? HKEY_CURRENT_USER : HKEY_LOCAL_MACHINE;
       reset->view = strcmp(fields[2], "32") == 0 ? KEY_WOW64_32KEY : KEY_WOW64_64KEY;
       snprintf(reset->key, sizeof reset->key, "%s", fields[3]);
-      snprintf(reset->name, sizeof reset->name, "%s", count == 5 ? fields[4] : "");
+      snprintf(reset->name, sizeof reset->name, "%s", count >= 5 ? fields[4] : "");
+      snprintf(reset->text, sizeof reset->text, "%s", count == 6 ? fields[5] : "");
     } else {
       fprintf(stderr, "bad plan line: %s\n", fields[0]);
       return 0;
@@ -66,12 +73,12 @@ static int ReadPlan(void) {
   return runCount == 2;
 }
 
-/* Puts the registry back to where every run starts, outside the timed part. */
+/* Puts the registry back to where every run starts, outside the timed span. */
 static void ResetRegistry(void) {
   int i;
   for (i = 0; i < resetCount; ++i) {
     HKEY key;
-    if (resets[i].purge) {
+    if (resets[i].kind == PURGE_KEY) {
       char parent[1024];
       char* last;
       snprintf(parent, sizeof parent, "%s", resets[i].key);
@@ -85,7 +92,13 @@ static void ResetRegistry(void) {
       }
     } else if (RegOpenKeyExA(resets[i].root, resets[i].key, 0, KEY_SET_VALUE | resets[i].view,
                              &key) == ERROR_SUCCESS) {
-      RegDeleteValueA(key, resets[i].name);
+      if (resets[i].kind == SET_VALUE) {
+        /* The terminator is part of the data, as the installers store it. */
+        RegSetValueExA(key, resets[i].name, 0, REG_SZ, (const BYTE*)resets[i].text,
+                       (DWORD)strlen(resets[i].text) + 1);
+      } else {
+        RegDeleteValueA(key, resets[i].name);
+      }
       RegCloseKey(key);
     }
   }
@@ -148,7 +161,8 @@ int main(int argc, char** argv) {
   int pairs;
   int i;
   if (argc != 2 || (pairs = atoi(argv[1])) <= 0 || !ReadPlan()) {
-    fputs("usage: stopwatch.exe PAIRS < PLAN (two run lines, then purge/delete lines)\n", stderr);
+    fputs("usage: stopwatch.exe PAIRS < PLAN (two run lines, then purge/delete/set lines)\n",
+          stderr);
     return 2;
   }
   QueryPerformanceFrequency(&frequency);

@@ -160,9 +160,12 @@ WineMachine::WineMachine() {
   if (mkdtemp(templ) == nullptr) throw std::runtime_error("mkdtemp failed");
   prefix_ = templ;
   Say("Booting a 64-bit Windows machine under Wine in " + prefix_ + " ...");
-  Spawn({wine_, "wineboot", "-i"}, "", {});
-  // A persistent server keeps every later start of a Windows program quick.
+  // A persistent server keeps every later start of a Windows program quick. It is started before
+  // anything else: with a server already running, "wineserver -p" exits with status 2 and the
+  // running one ends a few seconds after its last client, so that a later start boots a new
+  // session (wineboot --init) in the middle of a test.
   Spawn({EnvOr("RAVEL_WINESERVER", "/usr/bin/wineserver"), "-p"}, "", {});
+  Spawn({wine_, "wineboot", "-i"}, "", {});
   fs::copy_file(buildDir_ + "/e2e-tools/where.exe", prefix_ + "/drive_c/windows/system32/where.exe",
                 fs::copy_options::overwrite_existing);
   const RunResult temp = Spawn({wine_, "cmd.exe", "/C", "echo %TEMP%"}, "", {});
