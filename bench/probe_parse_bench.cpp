@@ -22,17 +22,10 @@
 #include "probes/version_string_probe.h"
 #include "sim/java_banners.h"
 #include "sim/simulated_machine.h"
-#include "system/capture.h"
 
 namespace {
 
 using namespace ravel;
-
-// The banner as a Windows runtime writes it into the pipe, with CR LF.
-VersionOutput Received(const std::string& banner) {
-  CapturedOutput captured(sim::WithCrLf(banner));
-  return NumberVersionOutput(captured);
-}
 
 void ClassifyAll(const VersionOutput& output) {
   benchmark::DoNotOptimize(ClassifyJava8Runtime(output));
@@ -42,15 +35,15 @@ void ClassifyAll(const VersionOutput& output) {
 }
 
 void Classify(benchmark::State& state, const std::string& banner) {
-  const VersionOutput output = Received(banner);
+  // The banner as a Windows runtime writes it into the pipe, with CR LF.
+  const VersionOutput output = NumberVersionOutput(sim::WithCrLf(banner));
   for (auto _ : state) ClassifyAll(output);
 }
 
 void Capture(benchmark::State& state, const std::string& banner) {
   const std::string written = sim::WithCrLf(banner);
   for (auto _ : state) {
-    CapturedOutput captured(written);
-    VersionOutput output = NumberVersionOutput(captured);
+    VersionOutput output = NumberVersionOutput(written);
     benchmark::DoNotOptimize(output);
   }
 }

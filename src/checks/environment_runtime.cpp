@@ -36,8 +36,10 @@ std::int32_t FindEnvironmentRuntime(Os& os, RuntimeOutputs& runtimes, CheckObser
   const std::string jreHome = TextOf(jreHomeBuffer);
   const std::string javaHome = TextOf(javaHomeBuffer);
 
-  RuntimeKind jreHomeKind = ClassifyRuntimeHome(runtimes, jreHome, observer);
-  RuntimeKind javaHomeKind = ClassifyRuntimeHome(runtimes, javaHome, observer);
+  RuntimeKind jreHomeKind =
+      ClassifyRuntimeHome(runtimes, jreHome, RuntimeProbe::Java11Runtime, observer);
+  RuntimeKind javaHomeKind =
+      ClassifyRuntimeHome(runtimes, javaHome, RuntimeProbe::Java11Runtime, observer);
   // JRE_HOME is meant to name a bare runtime and JAVA_HOME a kit; a variable that names the
   // other kind of installation is not what its name promises and is disregarded.
   if (HasJavaCompiler(os, jreHome)) {

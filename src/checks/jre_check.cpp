@@ -18,7 +18,8 @@ bool FindRegisteredRuntime(Os& os, RuntimeOutputs& runtimes, RegistryView view,
                            TextBuffer& location, CheckObserver& observer) {
   ReadRegisteredJavaHome(os, view, location, observer);
   const std::string home = TextOf(location);
-  const RuntimeKind kind = ClassifyRuntimeHome(runtimes, home, observer);
+  const RuntimeKind kind =
+      ClassifyRuntimeHome(runtimes, home, RuntimeProbe::Java11Runtime, observer);
   const bool found =
       kind != RuntimeKind::Unsuitable && Is64Bit(kind) == (view == RegistryView::View64);
   Decision decision(

@@ -37,7 +37,8 @@ void TakeEnvironmentRuntime(Os& os, RuntimeOutputs& runtimes, JreSearchState& st
   ReadObservedString(os, observer, RegistryView::View32, contract::kSystemEnvironmentKey,
                      contract::kJreHomeValue, state.location64);
   const std::string home = TextOf(state.location64);
-  if (ClassifyRuntimeHome(runtimes, home, observer) == RuntimeKind::OpenBuild64) {
+  if (ClassifyRuntimeHome(runtimes, home, RuntimeProbe::Java11Runtime, observer) ==
+      RuntimeKind::OpenBuild64) {
     state.BestVersionOf(RuntimeKind::OpenBuild64) =
         ObservedVersion(runtimes, observer, home + contract::kJavaExeSuffix);
   }

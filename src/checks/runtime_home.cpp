@@ -5,15 +5,18 @@
 #include "common/path_rules.h"
 #include "common/text.h"
 #include "probes/java11_probe.h"
+#include "probes/java8_probe.h"
 
 namespace ravel {
 
 RuntimeKind ClassifyRuntimeHome(RuntimeOutputs& runtimes, const std::string& home,
-                                CheckObserver& observer) {
+                                RuntimeProbe probe, CheckObserver& observer) {
   if (!IsProbeableHome(home)) return RuntimeKind::Unsuitable;
   const std::string javaExe = home + contract::kJavaExeSuffix;
-  const RuntimeKind kind = ClassifyJava11Runtime(runtimes.Of(javaExe));
-  observer.Classified(RuntimeProbe::Java11Runtime, javaExe, kind);
+  const VersionOutput output = runtimes.Of(javaExe);
+  const RuntimeKind kind = probe == RuntimeProbe::Java11Runtime ? ClassifyJava11Runtime(output)
+                                                                : ClassifyJava8Runtime(output);
+  observer.Classified(probe, javaExe, kind);
   return kind;
 }
 

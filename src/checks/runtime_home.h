@@ -11,12 +11,13 @@
 
 namespace ravel {
 
-// Classifies home + "\bin\java.exe" as a Java 11 runtime. A home that is empty, a drive root or
-// not a full path is Unsuitable without running anything: the path would be "\bin\java.exe" at
-// a drive's root or below the current directory, where any user may create folders, and this
-// program runs elevated.
+// Classifies home + "\bin\java.exe" with the probe: as a Java 11 runtime for the JRE check, a
+// Java 8 one for the JDK check. A home that is empty, a drive root or not a full path is
+// Unsuitable without running anything: the path would be "\bin\java.exe" at a drive's root or
+// below the current directory, where any user may create folders, and this program runs
+// elevated.
 RuntimeKind ClassifyRuntimeHome(RuntimeOutputs& runtimes, const std::string& home,
-                                CheckObserver& observer = NoCheckObserver());
+                                RuntimeProbe probe, CheckObserver& observer = NoCheckObserver());
 
 // The directory to record for a listed java.exe: the path without its last 13 characters (the
 // length of "\bin\java.exe", not checked), or that directory's "\jre" folder when it is a kit

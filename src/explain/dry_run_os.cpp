@@ -34,8 +34,8 @@ ChildPurpose PurposeOf(ChildStream captured, std::string_view program) {
 // The lines of what a child wrote, as its reader sees them: a "-version" output's first three
 // numbered lines, or every line of a listing.
 std::vector<std::string> LinesOf(ChildPurpose purpose, const std::string& written) {
+  if (purpose == ChildPurpose::VersionOutput) return NumberVersionOutput(written).lines;
   CapturedOutput output(written);
-  if (purpose == ChildPurpose::VersionOutput) return NumberVersionOutput(output).lines;
   std::vector<std::string> lines;
   TextBuffer piece{};
   while (output.NextLine(piece)) lines.push_back(TextOf(piece));

@@ -34,4 +34,9 @@ VersionOutput NumberVersionOutput(CapturedOutput& output) {
   return numbered;
 }
 
+VersionOutput NumberVersionOutput(std::string_view written) {
+  CapturedOutput output(written);
+  return NumberVersionOutput(output);
+}
+
 }  // namespace ravel

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/text_buffer.h"
@@ -31,6 +32,8 @@ struct VersionOutput {
 
 // The first kVersionLinesRead numbered lines of what a runtime wrote.
 VersionOutput NumberVersionOutput(CapturedOutput& output);
+// The same of the bytes as the runtime wrote them, read in text mode first.
+VersionOutput NumberVersionOutput(std::string_view written);
 
 // Tells, piece by piece in the order NextLine yields them, which pieces of a "-version" output
 // are numbered lines and which belong to the notices ahead of the banner.

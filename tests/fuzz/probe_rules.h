@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 #include "common/types.h"
 #include "probes/java11_probe.h"
@@ -13,7 +12,6 @@
 #include "probes/update_level_probe.h"
 #include "probes/version_output.h"
 #include "probes/version_string_probe.h"
-#include "system/capture.h"
 
 namespace ravel::fuzz {
 
@@ -28,12 +26,6 @@ struct ProbeResults {
 inline ProbeResults ClassifyAll(const VersionOutput& output) {
   return {ClassifyJava8Runtime(output), ReadUpdateLevel(output), ClassifyJava11Runtime(output),
           ReadVersionString(output)};
-}
-
-// What the classifiers receive when a runtime's pipe delivered these bytes.
-inline VersionOutput ReceivedOutput(std::string_view written) {
-  CapturedOutput captured(written);
-  return NumberVersionOutput(captured);
 }
 
 inline bool IsKind(RuntimeKind kind) {
@@ -78,7 +70,7 @@ inline std::string BrokenRule(const std::string& output, const ProbeResults& res
 
 // Classifies the bytes a runtime wrote and gives the first rule broken, or "" when none is.
 inline std::string CheckClassifiersOn(const std::string& written, ProbeResults& results) {
-  results = ClassifyAll(ReceivedOutput(written));
+  results = ClassifyAll(NumberVersionOutput(written));
   return BrokenRule(written, results);
 }
 

@@ -8,7 +8,6 @@
 #include "common/types.h"
 #include "probes/version_output.h"
 #include "sim/simulated_machine.h"
-#include "system/capture.h"
 
 namespace ravel {
 
@@ -18,8 +17,7 @@ inline const std::string kJavaExe = "C:\\Program Files\\Java\\jdk\\bin\\java.exe
 inline void PrintTo(RuntimeKind kind, std::ostream* out) { *out << static_cast<int>(kind); }
 
 inline VersionOutput OutputOf(const std::string& stderrText) {
-  CapturedOutput captured(sim::WithCrLf(stderrText));
-  return NumberVersionOutput(captured);
+  return NumberVersionOutput(sim::WithCrLf(stderrText));
 }
 
 template <typename Probe>

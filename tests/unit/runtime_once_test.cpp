@@ -39,14 +39,6 @@ struct Registration {
   std::string home;
 };
 
-struct Write {
-  RegRoot root;
-  RegistryView view;
-  std::string key;
-  std::string name;
-  RegistryValue value;
-};
-
 struct OnceCase {
   std::string name;
   const char* type;
@@ -60,8 +52,6 @@ struct OnceCase {
 };
 
 void PrintTo(const OnceCase& c, std::ostream* out) { *out << c.name; }
-
-RegistryValue Verdict(char c) { return RegistryValue{1, {static_cast<std::uint8_t>(c)}}; }
 
 Write UserVerdict(const char* name, char verdict) {
   return {kHkcu, k64, kSetupKey, name, Verdict(verdict)};
@@ -198,18 +188,13 @@ TEST_P(OneRuntimeManySources, StartsItOnceAndRecordsTheSame) {
   LayOut(machine, c);
   SimulatedMachine expected;
   LayOut(expected, c);
-  for (const Write& write : c.writes) {
-    expected.SetValue(write.root, write.view, write.key, write.name, write.value);
-  }
+  MakeWrites(expected, c.writes);
   const auto before = machine.SnapshotLines();
 
   const char* argv[] = {"ravelcheck.exe", c.type, "mode=no-silent"};
   EXPECT_EQ(RunRavelcheck(machine, 3, argv), 0);
 
-  const MachineDiff actual = Diff(before, machine.SnapshotLines());
-  const MachineDiff wanted = Diff(before, expected.SnapshotLines());
-  EXPECT_EQ(actual.added, wanted.added);
-  EXPECT_EQ(actual.removed, wanted.removed);
+  ExpectSameChanges(before, machine, expected);
   EXPECT_EQ(StartedRuntimes(machine), c.started);
   EXPECT_TRUE(machine.StrayCommands().empty());
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/text.h"
+#include "jre_fixtures.h"
 #include "machine_names.h"
 #include "probe_runner.h"
 #include "probes/java11_probe.h"
@@ -25,6 +26,7 @@ namespace ravel {
 namespace {
 
 using namespace banners;
+using jre_fixtures::RuntimeCommand;
 using sim::OsCall;
 using sim::SimulatedMachine;
 
@@ -38,8 +40,6 @@ ProbeAnswers AnswersOf(const VersionOutput& output) {
   return {KindText(ClassifyJava8Runtime(output)), std::to_string(ReadUpdateLevel(output)),
           KindText(ClassifyJava11Runtime(output)), ReadVersionString(output)};
 }
-
-std::string VersionCommandOf(const std::string& javaExe) { return "\"" + javaExe + "\" -version"; }
 
 void ExpectNothingLeftBehind(const SimulatedMachine& machine) {
   EXPECT_TRUE(machine.FilesUnder(kTemp).empty());
@@ -55,7 +55,7 @@ TEST(RunRuntime, StartsTheRuntimeOnceByItsPathAndReadsItsStandardError) {
   // A branded Java 11: not a Java 8 runtime, update 9, version 0.2.
   EXPECT_EQ(AnswersOf(output), (ProbeAnswers{"0", "9", "2", "0.2"}));
   EXPECT_EQ(output.lines.size(), 3u);
-  EXPECT_EQ(machine.CommandLines(), std::vector<std::string>{VersionCommandOf(kJavaExe)});
+  EXPECT_EQ(machine.CommandLines(), std::vector<std::string>{RuntimeCommand(kJavaExe)});
   EXPECT_EQ(machine.Children()[0].applicationName, kJavaExe);
   ExpectNothingLeftBehind(machine);
 }
@@ -105,7 +105,7 @@ TEST(RuntimeOutputs, StartsEachRuntimeOnceWhateverItsLetterCase) {
   EXPECT_EQ(AnswersOf(runtimes.Of(kJavaExe)), (ProbeAnswers{"0", "9", "2", "0.2"}));
   // Started by the spelling it was first asked for.
   EXPECT_EQ(machine.CommandLines(),
-            (std::vector<std::string>{VersionCommandOf(kJavaExe), VersionCommandOf(other)}));
+            (std::vector<std::string>{RuntimeCommand(kJavaExe), RuntimeCommand(other)}));
   ExpectNothingLeftBehind(machine);
 }
 
@@ -140,7 +140,7 @@ TEST(RuntimeOutputs, FoldsLetterCaseByTheAnsiCodePage) {
   runtimes.Of(firstAgain);
   SetActiveCodePage(AnsiCodePage::Windows1252());
   EXPECT_EQ(machine.CommandLines(),
-            (std::vector<std::string>{VersionCommandOf(first), VersionCommandOf(second)}));
+            (std::vector<std::string>{RuntimeCommand(first), RuntimeCommand(second)}));
 }
 
 }  // namespace

@@ -21,16 +21,6 @@ using sim::OsCall;
 using sim::RegistryValue;
 using sim::SimulatedMachine;
 
-struct Write {
-  RegRoot root;
-  RegistryView view;
-  std::string key;
-  std::string name;
-  RegistryValue value;
-};
-
-RegistryValue Verdict(char c) { return RegistryValue{1, {static_cast<std::uint8_t>(c)}}; }
-
 struct RunCase {
   std::string name;
   const char* type;
@@ -101,17 +91,12 @@ TEST_P(WholeRun, ChangesExactlyWhatTheCheckRecords) {
   rich::LayOut(machine);
   SimulatedMachine expected;
   rich::LayOut(expected);
-  for (const Write& write : c.writes) {
-    expected.SetValue(write.root, write.view, write.key, write.name, write.value);
-  }
+  MakeWrites(expected, c.writes);
   const auto before = machine.SnapshotLines();
 
   EXPECT_EQ(RunProgram(machine, c), 0);
 
-  const MachineDiff actual = Diff(before, machine.SnapshotLines());
-  const MachineDiff wanted = Diff(before, expected.SnapshotLines());
-  EXPECT_EQ(actual.added, wanted.added);
-  EXPECT_EQ(actual.removed, wanted.removed);
+  ExpectSameChanges(before, machine, expected);
   EXPECT_TRUE(machine.FilesUnder(kTemp).empty());
   EXPECT_TRUE(machine.StrayCommands().empty());
   EXPECT_EQ(machine.OpenStreams(), 0u);
