@@ -34,11 +34,6 @@ Java Listed(const std::string& home, const std::string& banner) {
   return Java{home, banner, false, false, true};
 }
 
-std::vector<Entry> Join(std::vector<Entry> a, const std::vector<Entry>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-
 const std::string kKit64 = "C:\\Program Files\\Java\\jdk-11.0.2";
 const std::string kJre8 = "C:\\Program Files\\Java\\jre1.8.0_281";
 const std::string kJre32 = "C:\\Program Files (x86)\\Java\\jre-11";

@@ -83,6 +83,12 @@ inline std::vector<Entry> Registered(RegistryView view, const std::string& key,
   return entries;
 }
 
+// Several registrations, in order.
+inline std::vector<Entry> Join(std::vector<Entry> a, const std::vector<Entry>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
 struct MachineLayout {
   std::optional<std::string> jreHome;
   std::optional<std::string> javaHome;

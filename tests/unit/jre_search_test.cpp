@@ -22,11 +22,6 @@ Java Listed(const std::string& home, const std::string& banner, bool compiler = 
   return Java{home, banner, compiler, nestedRuntime, true};
 }
 
-std::vector<Entry> Join(std::vector<Entry> a, const std::vector<Entry>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-
 // What discovery leaves behind, and what it cost.
 struct Outcome {
   bool verdict64 = false;

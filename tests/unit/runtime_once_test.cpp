@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/front_end.h"
+#include "jre_fixtures.h"
 #include "machine_diff.h"
 #include "machine_names.h"
 #include "sim/java_banners.h"
@@ -22,31 +23,15 @@ using namespace banners;
 using sim::RegistryValue;
 using sim::SimulatedMachine;
 
-const std::string kRuntimeKey = "SOFTWARE\\JavaSoft\\JRE";
+using namespace jre_fixtures;
+
 const std::string kDevelopmentKitKey = "SOFTWARE\\JavaSoft\\Java Development Kit";
-
-struct Installation {
-  std::string home;  // <home>\bin\java.exe prints the banner
-  std::string banner;
-  bool compiler = false;  // <home>\bin\javac.exe
-};
-
-// The JavaSoft registration of a current version in one view.
-struct Registration {
-  RegistryView view;
-  std::string key;
-  std::string version;
-  std::string home;
-};
 
 struct OnceCase {
   std::string name;
   const char* type;
-  std::vector<Installation> javas;
-  std::vector<std::string> path;  // folders ahead of the system ones, spelled as given
-  std::optional<std::string> jreHome;
-  std::optional<std::string> javaHome;
-  std::vector<Registration> registry;
+  MachineLayout machine;             // none of its installations on PATH
+  std::vector<std::string> path;     // folders ahead of the system ones, spelled as given
   std::vector<Write> writes;         // everything the run changes (mode=no-silent)
   std::vector<std::string> started;  // the java.exe started, in order
 };
@@ -64,19 +49,10 @@ Write JavaHome(const std::string& home) {
 }
 
 void LayOut(SimulatedMachine& machine, const OnceCase& c) {
-  for (const Installation& java : c.javas) {
-    machine.AddRuntime(java.home + "\\bin\\java.exe", sim::Runtime{java.banner});
-    if (java.compiler) machine.AddFile(java.home + "\\bin\\javac.exe", "MZ");
-  }
+  Build(machine, c.machine);
   std::string path;
   for (const std::string& folder : c.path) path += folder + ";";
   machine.SetEnvironment("PATH", path + kSystemPath);
-  if (c.jreHome) machine.SetString(kHklm, k64, kEnvironmentKey, "JRE_HOME", *c.jreHome);
-  if (c.javaHome) machine.SetString(kHklm, k64, kEnvironmentKey, "JAVA_HOME", *c.javaHome);
-  for (const Registration& r : c.registry) {
-    machine.SetString(kHklm, r.view, r.key, "CurrentVersion", r.version);
-    machine.SetString(kHklm, r.view, r.key + "\\" + r.version, "JavaHome", r.home);
-  }
 }
 
 std::vector<std::string> StartedRuntimes(const SimulatedMachine& machine) {
@@ -107,73 +83,73 @@ const std::vector<OnceCase>& Cases() {
   static const std::vector<OnceCase> cases = {
       {"jre_open_kit_in_java_home",
        "type=jre",
-       {{kOpenKit11, kAdopt11x64, true}},
+       {std::nullopt,
+        kOpenKit11,
+        {{kOpenKit11, kAdopt11x64, true}},
+        Join(Registered(k64, kRuntimeKey, "11", kOpenKit11),
+             Registered(k32, kRuntimeKey, "11", Upper(kOpenKit11)))},
        {kOpenKit11 + "\\bin", Upper(kOpenKit11) + "\\BIN"},
-       std::nullopt,
-       kOpenKit11,
-       {{k64, kRuntimeKey, "11", kOpenKit11}, {k32, kRuntimeKey, "11", Upper(kOpenKit11)}},
        {UserVerdict("Ravelcheck32", '0'), UserVerdict("Ravelcheck64", '1'),
         Location(k64, kOpenKit11)},
        {kOpenKit11 + "\\bin\\java.exe"}},
       {"jre_open_runtime_in_jre_home",
        "type=jre",
-       {{kOpenRuntime11, kAdopt11x64}},
+       {kOpenRuntime11,
+        std::nullopt,
+        {{kOpenRuntime11, kAdopt11x64}},
+        Join(Registered(k64, kRuntimeKey, "11", kOpenRuntime11),
+             Registered(k32, kRuntimeKey, "11", Upper(kOpenRuntime11)))},
        {Upper(kOpenRuntime11) + "\\bin", kOpenRuntime11 + "\\bin"},
-       kOpenRuntime11,
-       std::nullopt,
-       {{k64, kRuntimeKey, "11", kOpenRuntime11}, {k32, kRuntimeKey, "11", Upper(kOpenRuntime11)}},
        {UserVerdict("Ravelcheck32", '0'), UserVerdict("Ravelcheck64", '1'),
         Location(k64, kOpenRuntime11)},
        {kOpenRuntime11 + "\\bin\\java.exe"}},
       {"jre_branded_runtime_in_jre_home",
        "type=jre",
-       {{kBranded11, kBranded11x64}},
+       {kBranded11,
+        std::nullopt,
+        {{kBranded11, kBranded11x64}},
+        Join(Registered(k64, kRuntimeKey, "11", kBranded11),
+             Registered(k32, kRuntimeKey, "11", Upper(kBranded11)))},
        {kBranded11 + "\\bin", Upper(kBranded11) + "\\bin"},
-       kBranded11,
-       std::nullopt,
-       {{k64, kRuntimeKey, "11", kBranded11}, {k32, kRuntimeKey, "11", Upper(kBranded11)}},
        {UserVerdict("Ravelcheck32", '0'), UserVerdict("Ravelcheck64", '1'),
         Location(k64, kBranded11)},
        {kBranded11 + "\\bin\\java.exe"}},
       {"jre_branded_32_bit_runtime_listed_twice",
        "type=jre",
-       {{kBranded11x86Home, kBranded11x86}},
+       {std::nullopt,
+        std::nullopt,
+        {{kBranded11x86Home, kBranded11x86}},
+        Join(Registered(k64, kRuntimeKey, "11", Upper(kBranded11x86Home)),
+             Registered(k32, kRuntimeKey, "11", kBranded11x86Home))},
        {kBranded11x86Home + "\\bin", Upper(kBranded11x86Home) + "\\BIN"},
-       std::nullopt,
-       std::nullopt,
-       {{k64, kRuntimeKey, "11", Upper(kBranded11x86Home)},
-        {k32, kRuntimeKey, "11", kBranded11x86Home}},
        {UserVerdict("Ravelcheck32", '1'), UserVerdict("Ravelcheck64", '0'),
         Location(k32, kBranded11x86Home)},
        {kBranded11x86Home + "\\bin\\java.exe"}},
       {"jdk_branded_kit_listed_twice",
        "type=java",
-       {{kBrandedKit8, kBranded8u281x64, true}},
+       {std::nullopt,
+        std::nullopt,
+        {{kBrandedKit8, kBranded8u281x64, true}},
+        Join(Registered(k64, kDevelopmentKitKey, "1.8", kBrandedKit8),
+             Registered(k32, kDevelopmentKitKey, "1.8", Upper(kBrandedKit8)))},
        {kBrandedKit8 + "\\bin", Upper(kBrandedKit8) + "\\BIN"},
-       std::nullopt,
-       std::nullopt,
-       {{k64, kDevelopmentKitKey, "1.8", kBrandedKit8},
-        {k32, kDevelopmentKitKey, "1.8", Upper(kBrandedKit8)}},
        {UserVerdict("QKJDKPrecheck", '1'), JavaHome(kBrandedKit8)},
        {kBrandedKit8 + "\\bin\\java.exe"}},
       // The 32-bit kit is probed by the cross-check and by both fallbacks.
       {"jdk_32_bit_kit_registered_in_both_views",
        "type=java",
-       {{kBrandedRuntime8, kBranded8u281x64}, {kBrandedKit8x86, kBranded8u281x86, true}},
+       {std::nullopt,
+        std::nullopt,
+        {{kBrandedRuntime8, kBranded8u281x64}, {kBrandedKit8x86, kBranded8u281x86, true}},
+        Join(Registered(k64, kDevelopmentKitKey, "1.8", kBrandedKit8x86),
+             Registered(k32, kDevelopmentKitKey, "1.8", Upper(kBrandedKit8x86)))},
        {kBrandedRuntime8 + "\\bin", Upper(kBrandedRuntime8) + "\\BIN"},
-       std::nullopt,
-       std::nullopt,
-       {{k64, kDevelopmentKitKey, "1.8", kBrandedKit8x86},
-        {k32, kDevelopmentKitKey, "1.8", Upper(kBrandedKit8x86)}},
        {UserVerdict("QKJDKPrecheck", '1'), JavaHome(Upper(kBrandedKit8x86))},
        {kBrandedRuntime8 + "\\bin\\java.exe", kBrandedKit8x86 + "\\bin\\java.exe"}},
       {"jdk_open_kit_listed_twice",
        "type=java",
-       {{kOpenKit8, kAdopt8u282x64, true}},
+       {std::nullopt, std::nullopt, {{kOpenKit8, kAdopt8u282x64, true}}, {}},
        {Upper(kOpenKit8) + "\\bin", kOpenKit8 + "\\bin"},
-       std::nullopt,
-       std::nullopt,
-       {},
        {UserVerdict("QKJDKPrecheck", '1'), JavaHome(Upper(kOpenKit8))},
        {Upper(kOpenKit8) + "\\bin\\java.exe"}},
   };
