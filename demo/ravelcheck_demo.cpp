@@ -95,9 +95,11 @@ void Explain(WineMachine& machine, const std::vector<std::string>& args) {
 
 }  // namespace
 
-// With --explain, ravelcheck-explain.exe first tells why each check will record what it records.
+// With --explain, ravelcheck-explain.exe first tells why each check will record what it records;
+// with --explain --json it tells it as JSON.
 int main(int argc, char** argv) {
   const bool explain = argc > 1 && std::string(argv[1]) == "--explain";
+  const bool json = explain && argc > 2 && std::string(argv[2]) == "--json";
   WineMachine::SetNarrating(true);
   WineMachine& machine = WineMachine::Shared();
 
@@ -107,8 +109,13 @@ int main(int argc, char** argv) {
   PrintJavaHome(machine, "before");
 
   if (explain) {
-    Explain(machine, {"type=jre", "mode=no-silent"});
-    Explain(machine, {"type=java", "mode=no-silent"});
+    const std::vector<std::string> format =
+        json ? std::vector<std::string>{"--json"} : std::vector<std::string>{};
+    for (const std::string type : {"type=jre", "type=java"}) {
+      std::vector<std::string> args{type, "mode=no-silent"};
+      args.insert(args.end(), format.begin(), format.end());
+      Explain(machine, args);
+    }
   }
   Run(machine, {"type=jre", "mode=no-silent"});
   Run(machine, {"type=java", "mode=no-silent"});
