@@ -12,9 +12,11 @@ std::vector<ChildCommand> SimulatedChildren(Check check, const BenchMachine& lay
   machine.SetProcessIs64Bit(true);
   layout.layOutSimulated(machine);
   if (check == Check::Jre) {
-    RunJreCheck(machine, CheckMode::NoSilent);
+    Trail trail;
+    RunJreCheck(machine, trail, CheckMode::NoSilent);
   } else {
-    RunJdkCheck(machine, CheckMode::NoSilent);
+    Trail trail;
+    RunJdkCheck(machine, trail, CheckMode::NoSilent);
   }
   std::vector<ChildCommand> children;
   for (const sim::ChildRecord& child : machine.Children()) {

@@ -1,7 +1,8 @@
 #include "checks/java_home.h"
 
+#include "checks/runtime_home.h"
 #include "common/contract.h"
-#include "common/file_checks.h"
+#include "system/registry_writer.h"
 
 namespace ravel {
 
@@ -12,41 +13,16 @@ std::uint32_t JavaHomeSetAccess() {
   return contract::kKeySetValue | contract::kOwnView32Flag;
 }
 
-namespace {
-
-void RemoveJavaHome(Os& os) {
-  RegKey key = 0;
-  if (os.RegOpenKeyExA(RegRoot::LocalMachine, contract::kSystemEnvironmentKey,
-                       JavaHomeRemoveAccess(), &key) != kErrorSuccess) {
-    return;
-  }
-  // A value that is not there is just as removed.
-  os.RegDeleteValueA(key, contract::kJavaHomeValue);
-  os.RegCloseKey(key);
-}
-
-void SetJavaHome(Os& os, const std::string& directory) {
-  RegKey key = 0;
-  if (os.RegOpenKeyExA(RegRoot::LocalMachine, contract::kSystemEnvironmentKey, JavaHomeSetAccess(),
-                       &key) != kErrorSuccess) {
-    return;
-  }
-  // c_str() carries the terminator, which is part of the stored data.
-  os.RegSetValueExA(key, contract::kJavaHomeValue, contract::kRegSz,
-                    reinterpret_cast<const std::uint8_t*>(directory.c_str()),
-                    static_cast<std::uint32_t>(directory.size() + 1));
-  os.RegCloseKey(key);
-}
-
-}  // namespace
-
 void UpdateJavaHome(Os& os, const std::string& directory) {
   // HasJavaCompiler is false for an empty directory: "\bin\javac.exe" on whatever drive is
   // current says nothing about a kit.
   if (HasJavaCompiler(os, directory)) {
-    SetJavaHome(os, directory);
+    const StringValue javaHome = LocationValue(contract::kJavaHomeValue, directory);
+    SetStringValues(os, RegRoot::LocalMachine, contract::kSystemEnvironmentKey, JavaHomeSetAccess(),
+                    {&javaHome, 1});
   } else {
-    RemoveJavaHome(os);
+    DeleteValue(os, RegRoot::LocalMachine, contract::kSystemEnvironmentKey, JavaHomeRemoveAccess(),
+                contract::kJavaHomeValue);
   }
 }
 

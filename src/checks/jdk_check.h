@@ -1,12 +1,14 @@
 // type=java: is a suitable Java 8 development kit installed? Points JAVA_HOME at it.
 #pragma once
 
-#include "checks/check_observer.h"
+#include "checks/trail.h"
 #include "common/types.h"
 #include "system/os.h"
 
 namespace ravel {
 
-void RunJdkCheck(Os& os, CheckMode mode, CheckObserver& observer = NoCheckObserver());
+// Searches the search path, then the development-kit keys of the 64-bit and the 32-bit view;
+// records the verdict per user (NoSilent only) and points JAVA_HOME at a kit that was found.
+void RunJdkCheck(Os& os, Trail& trail, CheckMode mode);
 
 }  // namespace ravel

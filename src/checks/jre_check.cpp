@@ -3,40 +3,17 @@
 #include <string>
 
 #include "checks/jre_search.h"
-#include "checks/registered_java_home.h"
-#include "checks/runtime_home.h"
 #include "common/contract.h"
 #include "system/setup_key.h"
 
 namespace ravel {
 namespace {
 
-// A bitness that neither the environment nor the listing settled gets the runtime that its
-// view's JavaSoft keys register, when that is a Java 11 runtime of the bitness. The registered
-// home is recorded as it stands. A view that registers no home has nothing to probe.
-bool FindRegisteredRuntime(Os& os, RuntimeOutputs& runtimes, RegistryView view,
-                           TextBuffer& location, CheckObserver& observer) {
-  ReadRegisteredJavaHome(os, view, location, observer);
-  const std::string home = TextOf(location);
-  const RuntimeKind kind =
-      ClassifyRuntimeHome(runtimes, home, RuntimeProbe::Java11Runtime, observer);
-  const bool found =
-      kind != RuntimeKind::Unsuitable && Is64Bit(kind) == (view == RegistryView::View64);
-  Decision decision(
-      found ? Outcome::Accepted : Outcome::PassedOver,
-      found ? Reason::RegisteredRuntimeOfBitness : Reason::RegisteredRuntimeNotOfBitness,
-      BitnessOf(view), home);
-  if (found) decision.location = home;
-  if (home.empty()) decision.reason = Reason::NothingRegistered;
-  observer.Decided(decision);
-  return found;
-}
-
-void TellVerdict(CheckObserver& observer, RegistryView view, bool found,
-                 const TextBuffer& location) {
-  const std::string text = found ? TextOf(location) : std::string();
-  observer.Decided(Decision(found ? Outcome::Found : Outcome::NotFound, Reason::RuntimeVerdict,
-                            BitnessOf(view), {}, text));
+void NoteVerdict(Trail& trail, RegistryView view, bool found, const TextBuffer& location) {
+  trail.Decided({.outcome = found ? Outcome::Found : Outcome::NotFound,
+                 .reason = "runtime-verdict",
+                 .bitness = BitnessOf(view),
+                 .location = found ? TextViewOf(location) : std::string_view()});
 }
 
 void RecordOutcome(Os& os, const JreSearchState& state, CheckMode mode) {
@@ -57,22 +34,20 @@ void RecordOutcome(Os& os, const JreSearchState& state, CheckMode mode) {
 
 }  // namespace
 
-void RunJreCheck(Os& os, CheckMode mode, CheckObserver& observer) {
-  RuntimeOutputs runtimes(os);
-  JreSearchState state = SearchJreCandidates(os, runtimes, observer);
+void RunJreCheck(Os& os, Trail& trail, CheckMode mode) {
+  CheckContext check(os, trail);
+  JreSearchState state = SearchJreCandidates(check);
   if (!state.verdict64 && !state.brandedFound64) {
-    state.verdict64 =
-        FindRegisteredRuntime(os, runtimes, RegistryView::View64, state.location64, observer);
+    state.verdict64 = FindRegisteredRuntime(check, RegistryView::View64, state.location64);
   }
   if (!state.verdict32 && !state.brandedFound32) {
-    state.verdict32 =
-        FindRegisteredRuntime(os, runtimes, RegistryView::View32, state.location32, observer);
+    state.verdict32 = FindRegisteredRuntime(check, RegistryView::View32, state.location32);
   }
   // A listed branded runtime counts as found wherever its vendor's keys placed it.
   state.verdict64 = state.verdict64 || state.brandedFound64;
   state.verdict32 = state.verdict32 || state.brandedFound32;
-  TellVerdict(observer, RegistryView::View64, state.verdict64, state.location64);
-  TellVerdict(observer, RegistryView::View32, state.verdict32, state.location32);
+  NoteVerdict(trail, RegistryView::View64, state.verdict64, state.location64);
+  NoteVerdict(trail, RegistryView::View32, state.verdict32, state.location32);
   RecordOutcome(os, state, mode);
 }
 

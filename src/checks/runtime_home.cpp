@@ -1,23 +1,31 @@
 #include "checks/runtime_home.h"
 
 #include "common/contract.h"
-#include "common/file_checks.h"
 #include "common/path_rules.h"
 #include "common/text.h"
 #include "probes/java11_probe.h"
 #include "probes/java8_probe.h"
+#include "system/file_exists.h"
 
 namespace ravel {
 
-RuntimeKind ClassifyRuntimeHome(RuntimeOutputs& runtimes, const std::string& home,
-                                RuntimeProbe probe, CheckObserver& observer) {
-  if (!IsProbeableHome(home)) return RuntimeKind::Unsuitable;
-  const std::string javaExe = home + contract::kJavaExeSuffix;
-  const VersionOutput output = runtimes.Of(javaExe);
+bool HasJavaCompiler(Os& os, const std::string& directory) {
+  if (directory.empty()) return false;
+  return FileExists(os, directory + contract::kJavacSuffix);
+}
+
+RuntimeKind ClassifyRuntime(CheckContext& check, const std::string& javaExe, RuntimeProbe probe,
+                            bool listed) {
+  const VersionOutput output = check.runtimes.Of(javaExe);
   const RuntimeKind kind = probe == RuntimeProbe::Java11Runtime ? ClassifyJava11Runtime(output)
                                                                 : ClassifyJava8Runtime(output);
-  observer.Classified(probe, javaExe, kind);
+  check.trail.Probed(probe, javaExe, kind, listed);
   return kind;
+}
+
+RuntimeKind ClassifyRuntimeHome(CheckContext& check, const std::string& home, RuntimeProbe probe) {
+  if (!IsProbeableHome(home)) return RuntimeKind::Unsuitable;
+  return ClassifyRuntime(check, home + contract::kJavaExeSuffix, probe, false);
 }
 
 std::string ListedRuntimeHome(Os& os, const std::string& javaExe) {

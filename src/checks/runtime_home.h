@@ -1,27 +1,33 @@
-// The home directory of a Java installation: what runs in it, and which home a listed java.exe
-// stands for.
+// The home directory of a Java installation: what it holds, what runs in it, and which home a
+// listed java.exe stands for.
 #pragma once
 
 #include <string>
 
-#include "checks/check_observer.h"
-#include "checks/runtime_outputs.h"
+#include "checks/check_context.h"
 #include "common/types.h"
 #include "system/os.h"
 
 namespace ravel {
 
-// Classifies home + "\bin\java.exe" with the probe: as a Java 11 runtime for the JRE check, a
-// Java 8 one for the JDK check. A home that is empty, a drive root or not a full path is
-// Unsuitable without running anything: the path would be "\bin\java.exe" at a drive's root or
-// below the current directory, where any user may create folders, and this program runs
-// elevated.
-RuntimeKind ClassifyRuntimeHome(RuntimeOutputs& runtimes, const std::string& home,
-                                RuntimeProbe probe, CheckObserver& observer = NoCheckObserver());
+// True when directory + "\bin\javac.exe" exists. The directory is taken as passed; an empty
+// directory never holds a compiler (it would name the root of whatever drive is current).
+bool HasJavaCompiler(Os& os, const std::string& directory);
 
-// The directory to record for a listed java.exe: the path without its last 13 characters (the
-// length of "\bin\java.exe", not checked), or that directory's "\jre" folder when it is a kit
-// that carries one.
+// Classifies javaExe with the probe (a Java 11 runtime for the JRE check, a Java 8 one for the
+// JDK check) and notes the result; listed tells the trail where the check found the runtime.
+RuntimeKind ClassifyRuntime(CheckContext& check, const std::string& javaExe, RuntimeProbe probe,
+                            bool listed);
+
+// Classifies home + "\bin\java.exe" with the probe. A home that is empty, a drive root or not a
+// full path is Unsuitable without running anything: the path would be "\bin\java.exe" at a
+// drive's root or below the current directory, where any user may create folders, and this
+// program runs elevated.
+RuntimeKind ClassifyRuntimeHome(CheckContext& check, const std::string& home, RuntimeProbe probe);
+
+// The directory to record for a listed java.exe: the path without "\bin\java.exe" (its length
+// cut, the text not checked), or that directory's "\jre" folder when it is a kit that carries
+// one.
 std::string ListedRuntimeHome(Os& os, const std::string& javaExe);
 
 }  // namespace ravel

@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "probes/version_output.h"
 #include "system/os.h"
+#include "system/version_output.h"
 
 namespace ravel {
 

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 namespace ravel::contract {
 
@@ -33,10 +34,24 @@ inline constexpr char kNotFound[] = "0";
 
 // Paths inside a Java installation.
 inline constexpr char kJavaExeSuffix[] = "\\bin\\java.exe";
-inline constexpr int kJavaExeSuffixLength = 13;
+inline constexpr int kJavaExeSuffixLength = static_cast<int>(sizeof kJavaExeSuffix) - 1;
 inline constexpr char kJavacSuffix[] = "\\bin\\javac.exe";
 inline constexpr char kNestedRuntimeJavaExeSuffix[] = "\\jre\\bin\\java.exe";
 inline constexpr char kNestedRuntimeSuffix[] = "\\jre";
+
+// What a runtime prints for "-version": the families accepted, the oldest Java 8 update
+// accepted, and the notices printed ahead of the banner. Compared exactly, case and all.
+// A branded build names this on its runtime line (line 2).
+inline constexpr std::string_view kBrandedFamily = "Java(TM)";
+// The open Java 8 builds accepted name this on their virtual-machine line (line 3).
+inline constexpr std::string_view kJava8OpenFamily = "AdoptOpenJDK";
+// The open Java 11 builds accepted name this on line 3, but never the excluded machine.
+inline constexpr std::string_view kJava11OpenFamily = "OpenJDK";
+inline constexpr std::string_view kExcludedVirtualMachine = "OpenJ9";
+inline constexpr int kMinimumJava8Update = 181;
+// Printed when JAVA_TOOL_OPTIONS, _JAVA_OPTIONS or JDK_JAVA_OPTIONS is set.
+inline constexpr std::string_view kOptionsNotice = "Picked up ";
+inline constexpr std::string_view kOptionsNote = "NOTE: Picked up ";
 
 // Child processes, each started by its full path; the programs of Windows come from the system
 // directory, never from a search that the current directory or PATH could answer.

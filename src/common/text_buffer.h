@@ -18,6 +18,11 @@ inline std::string TextOf(const TextBuffer& buffer) {
   return std::string(buffer.data(), strnlen(buffer.data(), buffer.size()));
 }
 
+// The same text, read in place: valid while the buffer is unchanged.
+inline std::string_view TextViewOf(const TextBuffer& buffer) {
+  return std::string_view(buffer.data(), strnlen(buffer.data(), buffer.size()));
+}
+
 // Copies text into the buffer, cut to 255 bytes, and terminates it.
 inline void StoreText(TextBuffer& buffer, std::string_view text) {
   const std::size_t length = text.size() < buffer.size() ? text.size() : buffer.size() - 1;

@@ -1,5 +1,6 @@
 #include "explain/dry_run_os.h"
 
+#include <cstring>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -7,8 +8,9 @@
 #include "common/contract.h"
 #include "common/text_buffer.h"
 #include "explain/stored_value.h"
-#include "probes/version_output.h"
 #include "system/capture.h"
+#include "system/registry_reader.h"
+#include "system/version_output.h"
 
 namespace ravel::explain {
 namespace {
@@ -95,32 +97,56 @@ FileStream DryRunOs::OpenTextFile(const std::string& path) { return real_.OpenTe
 
 void DryRunOs::CloseFile(FileStream stream) { real_.CloseFile(stream); }
 
+RegKey DryRunOs::OpenStandIn(const KeyPlace& place, std::uint32_t access) {
+  const RegKey key = nextStandIn_;
+  nextStandIn_ += 2;
+  keys_[key] = OpenedKey{place, access, true};
+  return key;
+}
+
 long DryRunOs::RegOpenKeyExA(RegRoot root, const std::string& subKey, std::uint32_t access,
                              RegKey* key) {
   *key = 0;
   const KeyPlace place{root, subKey, access & kViewFlags};
   if (createdKeys_.count(place) != 0) {
-    *key = nextStandIn_;
-    nextStandIn_ += 2;
-    keys_[*key] = OpenedKey{place, access, true};
+    *key = OpenStandIn(place, access);
     return kErrorSuccess;
   }
   const bool asksToWrite = (access & ~kReadRights) != 0;
   const std::uint32_t granted = asksToWrite ? contract::kKeyQueryValue | place.viewFlags : access;
   const long result = real_.RegOpenKeyExA(root, subKey, granted, key);
   if (result != kErrorSuccess) {
-    if (asksToWrite) missingKey_ = place;
-    return result;
+    if (asksToWrite) {
+      missingKey_ = place;
+      return result;
+    }
+    *key = OpenStandIn(place, access);
+    return kErrorSuccess;
   }
   keys_[*key] = OpenedKey{place, access, false};
   return result;
 }
 
+void DryRunOs::RecordRead(const OpenedKey& opened, const std::string& valueName, long queried,
+                          const std::uint8_t* data, std::uint32_t size, std::uint32_t capacity) {
+  const bool found = data != nullptr && QueriedStringFits(queried, data, size, capacity);
+  const std::string text = found ? std::string(reinterpret_cast<const char*>(data),
+                                               strnlen(reinterpret_cast<const char*>(data), size))
+                                 : std::string();
+  explanation_.steps.push_back(RegistryReadStep{ViewOf(opened.place.viewFlags), opened.place.subKey,
+                                                valueName, found, text});
+}
+
 long DryRunOs::RegQueryValueExA(RegKey key, const std::string& valueName, std::uint32_t* type,
                                 std::uint8_t* data, std::uint32_t* size) {
   const auto opened = keys_.find(key);
-  if (opened != keys_.end() && opened->second.standIn) return kErrorFileNotFound;
-  return real_.RegQueryValueExA(key, valueName, type, data, size);
+  if (opened == keys_.end()) return real_.RegQueryValueExA(key, valueName, type, data, size);
+  const std::uint32_t capacity = size != nullptr ? *size : 0;
+  const long queried = opened->second.standIn
+                           ? kErrorFileNotFound
+                           : real_.RegQueryValueExA(key, valueName, type, data, size);
+  RecordRead(opened->second, valueName, queried, data, size != nullptr ? *size : 0, capacity);
+  return queried;
 }
 
 RegistryChange DryRunOs::ChangeAt(const OpenedKey& opened, RegKey key, ChangeKind kind,

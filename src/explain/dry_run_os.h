@@ -1,6 +1,9 @@
 // The OS seam for an explained run: reads reach the real machine, writes never do.
 //
-// Registry writes and deletions are recorded instead of made. A key that a check asks to open
+// Every registry value a check reads is recorded with what the check received. A key that is not
+// there opens for reading as an empty stand-in, so that the value asked for is seen too: every
+// read in it finds nothing, which is all a reader of a missing key learns. Registry writes and
+// deletions are recorded instead of made. A key that a check asks to open
 // for writing is opened for reading only, so an explained run works without elevation and
 // cannot change the key even by mistake. Only the children that read the machine run (the
 // "-version" probes and "where java"); every other child, "reg add" above all, is recorded and
@@ -52,8 +55,13 @@ class DryRunOs final : public Os {
   struct OpenedKey {
     KeyPlace place;
     std::uint32_t askedAccess = 0;
-    bool standIn = false;  // a key that only a held-back "reg add" would have created
+    // A key that is not there: one that only a held-back "reg add" would have created, or one
+    // that a read found missing.
+    bool standIn = false;
   };
+  RegKey OpenStandIn(const KeyPlace& place, std::uint32_t access);
+  void RecordRead(const OpenedKey& opened, const std::string& valueName, long queried,
+                  const std::uint8_t* data, std::uint32_t size, std::uint32_t capacity);
   RegistryChange ChangeAt(const OpenedKey& opened, RegKey key, ChangeKind kind,
                           const std::string& valueName);
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "app/front_end.h"
+#include "common/check_request.h"
 #include "system/os.h"
 
 namespace ravel::explain {

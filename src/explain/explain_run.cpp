@@ -5,7 +5,7 @@
 #include "common/contract.h"
 #include "common/text.h"
 #include "explain/dry_run_os.h"
-#include "explain/explaining_observer.h"
+#include "explain/explaining_trail.h"
 #include "explain/stored_value.h"
 
 namespace ravel::explain {
@@ -19,13 +19,13 @@ Explanation ExplainCheck(Os& real, const CheckRequest& request) {
       ReadStoredValue(real, RegRoot::LocalMachine, contract::kSystemEnvironmentKey,
                       contract::kOwnView32Flag, contract::kJavaHomeValue);
   DryRunOs dryRun(real, explanation);
-  ExplainingObserver observer(explanation);
+  ExplainingTrail trail(explanation);
   switch (request.type) {
     case CheckType::Jre:
-      RunJreCheck(dryRun, request.mode, observer);
+      RunJreCheck(dryRun, trail, request.mode);
       break;
     case CheckType::Jdk:
-      RunJdkCheck(dryRun, request.mode, observer);
+      RunJdkCheck(dryRun, trail, request.mode);
       break;
     case CheckType::None:
       break;

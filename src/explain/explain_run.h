@@ -1,7 +1,7 @@
-// Runs one check against the machine through the dry-run seam, with an explaining observer.
+// Runs one check against the machine through the dry-run seam, with an explaining trail.
 #pragma once
 
-#include "app/front_end.h"
+#include "common/check_request.h"
 #include "explain/explanation.h"
 #include "system/os.h"
 

@@ -1,7 +1,8 @@
 // Everything an explained run saw, decided and would have written, in the order it happened.
 //
-// The dry-run seam (DryRunOs) adds every child and the registry changes it held back, the
-// explaining observer adds what the check read and decided; the report writers only read it.
+// The dry-run seam (DryRunOs) adds every registry read, every child and the registry changes it
+// held back, the explaining trail adds what the check found out and decided; the report writers
+// only read it.
 #pragma once
 
 #include <cstdint>
@@ -10,7 +11,7 @@
 #include <variant>
 #include <vector>
 
-#include "checks/check_observer.h"
+#include "checks/trail.h"
 #include "common/types.h"
 #include "system/os.h"
 
@@ -24,6 +25,7 @@ struct RegistryReadStep {
   std::string text;  // what the check received; "" when not found
 };
 
+// A line of the "where java" listing that the check takes up next.
 struct ListedStep {
   std::string javaExe;
 };
@@ -58,7 +60,7 @@ struct UpdateLevelStep {
 
 struct DecisionStep {
   Outcome outcome = Outcome::PassedOver;
-  Reason reason = Reason::NotAcceptedJava11;
+  std::string reason;  // the stable identifier of the branch taken
   Bitness bitness = Bitness::None;
   std::string candidate;
   std::string location;

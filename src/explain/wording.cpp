@@ -1,34 +1,189 @@
 #include "explain/wording.h"
 
+#include <cstddef>
+
+#include "common/contract.h"
+
 namespace ravel::explain {
 namespace {
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+// Which decisions of a reason take its second sentence.
+enum class Otherwise {
+  Never,
+  WhenNotFound,     // the verdict is "not found"
+  WhenNoCandidate,  // there was nothing to weigh
+};
 
-std::string ViewOf(Bitness bitness) {
-  return "the " + std::string(BitnessName(bitness)) + " registry view";
+// The words for one branch of a check, beside the identifier the check notes it by. In the
+// sentences {bits} is "64-bit" or "32-bit", {view} "the 64-bit registry view", {candidate},
+// {location} and {compared} the decision's texts, and the rest the accepted families, the oldest
+// accepted update and the development-kit key, as the checks spell them.
+struct ReasonWording {
+  std::string_view id;
+  std::string_view sentence;
+  Otherwise otherwise = Otherwise::Never;
+  std::string_view otherSentence = {};
+};
+
+constexpr ReasonWording kReasons[] = {
+    // The machine-wide JRE_HOME and JAVA_HOME, as the JRE check weighs them.
+    {"jre-home-holds-compiler",
+     "JRE_HOME names a development kit (it holds bin\\javac.exe); JRE_HOME counts only when it "
+     "names a runtime without a compiler."},
+    {"java-home-lacks-compiler",
+     "JAVA_HOME holds no bin\\javac.exe; JAVA_HOME counts only when it names a development kit."},
+    {"jre-home-branded-runtime",
+     "JRE_HOME names a 64-bit {branded} Java 11 runtime: it is the 64-bit runtime, and {branded} "
+     "runtimes on the search path are not weighed against it."},
+    {"jre-home-is-java-home-runtime",
+     "JRE_HOME names an open 64-bit Java 11 runtime that is exactly JAVA_HOME followed by \\jre: "
+     "it is the 64-bit runtime, until a newer open build on the search path takes its place."},
+    {"jre-home-open-runtime",
+     "JRE_HOME names an open 64-bit Java 11 runtime: it is the 64-bit runtime, until a newer open "
+     "build on the search path takes its place."},
+    {"java-home-branded-kit",
+     "JAVA_HOME names a 64-bit {branded} Java 11 development kit, which outranks an open runtime "
+     "in JRE_HOME; but the JRE check never records JAVA_HOME, so the 64-bit answer must come from "
+     "the search path or the registry."},
+    {"java-home-open-kit",
+     "JAVA_HOME names an open 64-bit Java 11 development kit, but the JRE check never records "
+     "JAVA_HOME: the 64-bit answer must come from the search path or the registry."},
+    {"no-environment-runtime",
+     "Neither JRE_HOME nor JAVA_HOME names a 64-bit Java 11 installation that counts."},
+    // Listed runtimes of the JRE check.
+    {"not-accepted-java-11",
+     "Not a Java 11 runtime of an accepted family ({branded}, or {open11} other than "
+     "{excluded})."},
+    {"bitness-already-settled",
+     "A {branded} runtime, but JRE_HOME or an open build has already given the {bits} runtime, "
+     "and those outrank {branded} runtimes."},
+    {"registered-home-decides",
+     "A {branded} runtime: the {bits} runtime counts as found, and its location is the JavaHome "
+     "that the JavaSoft keys of {view} register for their current version, \"{location}\", which "
+     "is not probed."},
+    {"newer-than-best",
+     "Newer than the best {bits} runtime of its kind so far (version text \"{compared}\"): the "
+     "{bits} location is now \"{location}\"."},
+    {"same-version-as-best",
+     "Its version text is the same as the best of its kind so far (\"{compared}\"; every kind "
+     "starts from \"0\"), so it does not take the location. It still counts as a {bits} runtime; "
+     "the location stays \"{location}\"."},
+    {"older-than-best",
+     "Older than the best of its kind so far (version text \"{compared}\"). It still counts as a "
+     "{bits} runtime; the location stays \"{location}\"."},
+    // The JRE check's registry fallback and verdicts.
+    {"registered-runtime-of-bitness",
+     "Nothing else gave a {bits} runtime, so {view}'s JavaSoft keys were asked: the home they "
+     "register is a {bits} Java 11 runtime, and it is recorded as registered."},
+    {"registered-runtime-not-of-bitness",
+     "Nothing else gave a {bits} runtime, so {view}'s JavaSoft keys were asked, but the home they "
+     "register is not a {bits} Java 11 runtime of an accepted family."},
+    {"nothing-registered",
+     "Nothing else gave a {bits} runtime, and the JavaSoft keys of {view} register no home to "
+     "try."},
+    {"runtime-verdict", "{bits} Java 11 runtime found: JavaLocation in {view} is \"{location}\".",
+     Otherwise::WhenNotFound,
+     "No {bits} Java 11 runtime counted: no JavaLocation is written for this bitness (an earlier "
+     "run's value stays)."},
+    // The JDK check.
+    {"not-accepted-java-8",
+     "Not a {branded} or {open8} build of Java 1.8.0 at update {minUpdate} or later."},
+    {"kit-already-found",
+     "A {branded} runtime, but a kit has already been found; further {branded} runtimes on the "
+     "search path are not looked at."},
+    {"registered-kit-decides",
+     "A {branded} runtime: what counts is the kit registered under {kitKey} in {view}, not the "
+     "runtime itself."},
+    {"registered-kit-matches",
+     "The kit registered in {view} is a {bits} {branded} Java 8 at update {minUpdate} or later: "
+     "it is the kit (no compiler is asked for here)."},
+    {"registered-kit-does-not-match",
+     "The kit registered in {view} is not a {bits} {branded} Java 8 at update {minUpdate} or "
+     "later, so the {branded} runtime on the search path does not count.",
+     Otherwise::WhenNoCandidate,
+     "No kit directory is registered in {view}, so the {branded} runtime on the search path does "
+     "not count."},
+    {"no-compiler-beside",
+     "An {open8} runtime, but \"{candidate}\" holds no bin\\javac.exe: only a development kit "
+     "counts."},
+    {"higher-update-level",
+     "An {open8} kit above the best update level so far ({compared}): the kit directory is now "
+     "\"{location}\"."},
+    {"not-higher-update-level",
+     "An {open8} kit, so a kit is found, but its update level is not above the best so far "
+     "({compared}): the kit directory stays \"{location}\"."},
+    {"no-kit-registered",
+     "The search path gave no kit, and {kitKey} in {view} names no directory."},
+    {"registered-kit-lacks-compiler",
+     "The search path gave no kit; the kit directory registered in {view} holds no "
+     "bin\\javac.exe."},
+    {"registered-kit-wrong-kind",
+     "The search path gave no kit; the kit registered in {view} is not a {bits} {branded} Java 8 "
+     "at update {minUpdate} or later."},
+    {"registered-kit-accepted",
+     "The search path gave no kit; the kit registered in {view} holds a compiler and is a {bits} "
+     "{branded} Java 8 at update {minUpdate} or later: it is the kit."},
+    {"kit-verdict",
+     "Java 8 development kit found, directory \"{location}\". JAVA_HOME is set to it when it "
+     "holds bin\\javac.exe, and removed otherwise.",
+     Otherwise::WhenNotFound, "No Java 8 development kit counted; JAVA_HOME is left as it is."},
+};
+
+// The text a placeholder of a reason's sentence stands for; "" for a name it does not know.
+std::string PlaceholderText(std::string_view name, const DecisionStep& d) {
+  if (name == "bits") return std::string(BitnessName(d.bitness));
+  if (name == "view") return "the " + std::string(BitnessName(d.bitness)) + " registry view";
+  if (name == "candidate") return d.candidate;
+  if (name == "location") return d.location;
+  if (name == "compared") return d.comparedWith;
+  if (name == "branded") return std::string(contract::kBrandedFamily);
+  if (name == "open8") return std::string(contract::kJava8OpenFamily);
+  if (name == "open11") return std::string(contract::kJava11OpenFamily);
+  if (name == "excluded") return std::string(contract::kExcludedVirtualMachine);
+  if (name == "minUpdate") return std::to_string(contract::kMinimumJava8Update);
+  if (name == "kitKey") return contract::kJavaSoftDevelopmentKitKey;
+  return "";
 }
 
-std::string RuntimeVerdictText(const DecisionStep& d) {
-  const std::string bits(BitnessName(d.bitness));
-  if (d.outcome == Outcome::Found) {
-    return bits + " Java 11 runtime found: JavaLocation in " + ViewOf(d.bitness) + " is " +
-           Quoted(d.location) + ".";
+// The sentence with each {name} replaced by its text.
+std::string Fill(std::string_view sentence, const DecisionStep& d) {
+  std::string text;
+  for (std::size_t at = 0; at < sentence.size();) {
+    const std::size_t open = sentence.find('{', at);
+    const std::size_t close = sentence.find('}', open);
+    if (open == std::string_view::npos || close == std::string_view::npos) {
+      text += sentence.substr(at);
+      break;
+    }
+    text += sentence.substr(at, open - at);
+    text += PlaceholderText(sentence.substr(open + 1, close - open - 1), d);
+    at = close + 1;
   }
-  return "No " + bits +
-         " Java 11 runtime counted: no JavaLocation is written for this bitness (an earlier "
-         "run's value stays).";
+  return text;
 }
 
-std::string KitVerdictText(const DecisionStep& d) {
-  if (d.outcome == Outcome::Found) {
-    return "Java 8 development kit found, directory " + Quoted(d.location) +
-           ". JAVA_HOME is set to it when it holds bin\\javac.exe, and removed otherwise.";
+bool TakesOtherSentence(const ReasonWording& wording, const DecisionStep& d) {
+  switch (wording.otherwise) {
+    case Otherwise::Never:
+      return false;
+    case Otherwise::WhenNotFound:
+      return d.outcome == Outcome::NotFound;
+    case Otherwise::WhenNoCandidate:
+      return d.candidate.empty();
   }
-  return "No Java 8 development kit counted; JAVA_HOME is left as it is.";
+  return false;
 }
 
 }  // namespace
+
+std::string ReasonText(const DecisionStep& decision) {
+  for (const ReasonWording& wording : kReasons) {
+    if (wording.id != decision.reason) continue;
+    return Fill(TakesOtherSentence(wording, decision) ? wording.otherSentence : wording.sentence,
+                decision);
+  }
+  return "";
+}
 
 std::string_view OutcomeLabel(Outcome outcome) {
   switch (outcome) {
@@ -66,191 +221,6 @@ std::string_view OutcomeId(Outcome outcome) {
   return "";
 }
 
-std::string_view ReasonId(Reason reason) {
-  switch (reason) {
-    case Reason::JreHomeHoldsCompiler:
-      return "jre-home-holds-compiler";
-    case Reason::JavaHomeLacksCompiler:
-      return "java-home-lacks-compiler";
-    case Reason::JreHomeBrandedRuntime:
-      return "jre-home-branded-runtime";
-    case Reason::JreHomeIsJavaHomeRuntime:
-      return "jre-home-is-java-home-runtime";
-    case Reason::JreHomeOpenRuntime:
-      return "jre-home-open-runtime";
-    case Reason::JavaHomeBrandedKit:
-      return "java-home-branded-kit";
-    case Reason::JavaHomeOpenKit:
-      return "java-home-open-kit";
-    case Reason::NoEnvironmentRuntime:
-      return "no-environment-runtime";
-    case Reason::NotAcceptedJava11:
-      return "not-accepted-java-11";
-    case Reason::BitnessAlreadySettled:
-      return "bitness-already-settled";
-    case Reason::RegisteredHomeDecides:
-      return "registered-home-decides";
-    case Reason::NewerThanBest:
-      return "newer-than-best";
-    case Reason::SameVersionAsBest:
-      return "same-version-as-best";
-    case Reason::OlderThanBest:
-      return "older-than-best";
-    case Reason::RegisteredRuntimeOfBitness:
-      return "registered-runtime-of-bitness";
-    case Reason::RegisteredRuntimeNotOfBitness:
-      return "registered-runtime-not-of-bitness";
-    case Reason::NothingRegistered:
-      return "nothing-registered";
-    case Reason::RuntimeVerdict:
-      return "runtime-verdict";
-    case Reason::NotAcceptedJava8:
-      return "not-accepted-java-8";
-    case Reason::KitAlreadyFound:
-      return "kit-already-found";
-    case Reason::RegisteredKitDecides:
-      return "registered-kit-decides";
-    case Reason::RegisteredKitMatches:
-      return "registered-kit-matches";
-    case Reason::RegisteredKitDoesNotMatch:
-      return "registered-kit-does-not-match";
-    case Reason::NoCompilerBeside:
-      return "no-compiler-beside";
-    case Reason::HigherUpdateLevel:
-      return "higher-update-level";
-    case Reason::NotHigherUpdateLevel:
-      return "not-higher-update-level";
-    case Reason::NoKitRegistered:
-      return "no-kit-registered";
-    case Reason::RegisteredKitLacksCompiler:
-      return "registered-kit-lacks-compiler";
-    case Reason::RegisteredKitWrongKind:
-      return "registered-kit-wrong-kind";
-    case Reason::RegisteredKitAccepted:
-      return "registered-kit-accepted";
-    case Reason::KitVerdict:
-      return "kit-verdict";
-  }
-  return "";
-}
-
-std::string ReasonText(const DecisionStep& d) {
-  const std::string bits(BitnessName(d.bitness));
-  switch (d.reason) {
-    case Reason::JreHomeHoldsCompiler:
-      return "JRE_HOME names a development kit (it holds bin\\javac.exe); JRE_HOME counts only "
-             "when it names a runtime without a compiler.";
-    case Reason::JavaHomeLacksCompiler:
-      return "JAVA_HOME holds no bin\\javac.exe; JAVA_HOME counts only when it names a "
-             "development kit.";
-    case Reason::JreHomeBrandedRuntime:
-      return "JRE_HOME names a 64-bit Java(TM) Java 11 runtime: it is the 64-bit runtime, and "
-             "Java(TM) runtimes on the search path are not weighed against it.";
-    case Reason::JreHomeIsJavaHomeRuntime:
-      return "JRE_HOME names an open 64-bit Java 11 runtime that is exactly JAVA_HOME followed "
-             "by \\jre: it is the 64-bit runtime, until a newer open build on the search path "
-             "takes its place.";
-    case Reason::JreHomeOpenRuntime:
-      return "JRE_HOME names an open 64-bit Java 11 runtime: it is the 64-bit runtime, until a "
-             "newer open build on the search path takes its place.";
-    case Reason::JavaHomeBrandedKit:
-      return "JAVA_HOME names a 64-bit Java(TM) Java 11 development kit, which outranks an open "
-             "runtime in JRE_HOME; but the JRE check never records JAVA_HOME, so the 64-bit "
-             "answer must come from the search path or the registry.";
-    case Reason::JavaHomeOpenKit:
-      return "JAVA_HOME names an open 64-bit Java 11 development kit, but the JRE check never "
-             "records JAVA_HOME: the 64-bit answer must come from the search path or the "
-             "registry.";
-    case Reason::NoEnvironmentRuntime:
-      return "Neither JRE_HOME nor JAVA_HOME names a 64-bit Java 11 installation that counts.";
-    case Reason::NotAcceptedJava11:
-      return "Not a Java 11 runtime of an accepted family (Java(TM), or OpenJDK other than "
-             "OpenJ9).";
-    case Reason::BitnessAlreadySettled:
-      return "A Java(TM) runtime, but JRE_HOME or an open build has already given the " + bits +
-             " runtime, and those outrank Java(TM) runtimes.";
-    case Reason::RegisteredHomeDecides:
-      return "A Java(TM) runtime: the " + bits +
-             " runtime counts as found, and its location is the JavaHome that the JavaSoft keys "
-             "of " +
-             ViewOf(d.bitness) + " register for their current version, " + Quoted(d.location) +
-             ", which is not probed.";
-    case Reason::NewerThanBest:
-      return "Newer than the best " + bits + " runtime of its kind so far (version text " +
-             Quoted(d.comparedWith) + "): the " + bits + " location is now " + Quoted(d.location) +
-             ".";
-    case Reason::SameVersionAsBest:
-      return "Its version text is the same as the best of its kind so far (" +
-             Quoted(d.comparedWith) +
-             "; every kind starts from \"0\"), so it does not take the location. It still "
-             "counts as a " +
-             bits + " runtime; the location stays " + Quoted(d.location) + ".";
-    case Reason::OlderThanBest:
-      return "Older than the best of its kind so far (version text " + Quoted(d.comparedWith) +
-             "). It still counts as a " + bits + " runtime; the location stays " +
-             Quoted(d.location) + ".";
-    case Reason::RegisteredRuntimeOfBitness:
-      return "Nothing else gave a " + bits + " runtime, so " + ViewOf(d.bitness) +
-             "'s JavaSoft keys were asked: the home they register is a " + bits +
-             " Java 11 runtime, and it is recorded as registered.";
-    case Reason::RegisteredRuntimeNotOfBitness:
-      return "Nothing else gave a " + bits + " runtime, so " + ViewOf(d.bitness) +
-             "'s JavaSoft keys were asked, but the home they register is not a " + bits +
-             " Java 11 runtime of an accepted family.";
-    case Reason::NothingRegistered:
-      return "Nothing else gave a " + bits + " runtime, and the JavaSoft keys of " +
-             ViewOf(d.bitness) + " register no home to try.";
-    case Reason::RuntimeVerdict:
-      return RuntimeVerdictText(d);
-    case Reason::NotAcceptedJava8:
-      return "Not a Java(TM) or AdoptOpenJDK build of Java 1.8.0 at update 181 or later.";
-    case Reason::KitAlreadyFound:
-      return "A Java(TM) runtime, but a kit has already been found; further Java(TM) runtimes on "
-             "the search path are not looked at.";
-    case Reason::RegisteredKitDecides:
-      return "A Java(TM) runtime: what counts is the kit registered under "
-             "SOFTWARE\\JavaSoft\\Java Development Kit in " +
-             ViewOf(d.bitness) + ", not the runtime itself.";
-    case Reason::RegisteredKitMatches:
-      return "The kit registered in " + ViewOf(d.bitness) + " is a " + bits +
-             " Java(TM) Java 8 at update 181 or later: it is the kit (no compiler is asked for "
-             "here).";
-    case Reason::RegisteredKitDoesNotMatch:
-      return d.candidate.empty()
-                 ? "No kit directory is registered in " + ViewOf(d.bitness) +
-                       ", so the Java(TM) runtime on the search path does not count."
-                 : "The kit registered in " + ViewOf(d.bitness) + " is not a " + bits +
-                       " Java(TM) Java 8 at update 181 or later, so the Java(TM) runtime on the "
-                       "search path does not count.";
-    case Reason::NoCompilerBeside:
-      return "An AdoptOpenJDK runtime, but " + Quoted(d.candidate) +
-             " holds no bin\\javac.exe: only a development kit counts.";
-    case Reason::HigherUpdateLevel:
-      return "An AdoptOpenJDK kit above the best update level so far (" + d.comparedWith +
-             "): the kit directory is now " + Quoted(d.location) + ".";
-    case Reason::NotHigherUpdateLevel:
-      return "An AdoptOpenJDK kit, so a kit is found, but its update level is not above the best "
-             "so far (" +
-             d.comparedWith + "): the kit directory stays " + Quoted(d.location) + ".";
-    case Reason::NoKitRegistered:
-      return "The search path gave no kit, and SOFTWARE\\JavaSoft\\Java Development Kit in " +
-             ViewOf(d.bitness) + " names no directory.";
-    case Reason::RegisteredKitLacksCompiler:
-      return "The search path gave no kit; the kit directory registered in " + ViewOf(d.bitness) +
-             " holds no bin\\javac.exe.";
-    case Reason::RegisteredKitWrongKind:
-      return "The search path gave no kit; the kit registered in " + ViewOf(d.bitness) +
-             " is not a " + bits + " Java(TM) Java 8 at update 181 or later.";
-    case Reason::RegisteredKitAccepted:
-      return "The search path gave no kit; the kit registered in " + ViewOf(d.bitness) +
-             " holds a compiler and is a " + bits +
-             " Java(TM) Java 8 at update 181 or later: it is the kit.";
-    case Reason::KitVerdict:
-      return KitVerdictText(d);
-  }
-  return "";
-}
-
 std::string_view ProbeName(RuntimeProbe probe) {
   return probe == RuntimeProbe::Java11Runtime ? "Java 11 runtime probe" : "Java 8 runtime probe";
 }
@@ -276,18 +246,22 @@ std::string_view KindId(RuntimeKind kind) {
 }
 
 std::string KindText(RuntimeProbe probe, RuntimeKind kind) {
-  const std::string openFamily =
-      probe == RuntimeProbe::Java11Runtime ? "OpenJDK (not OpenJ9)" : "AdoptOpenJDK";
+  const std::string branded(contract::kBrandedFamily);
+  const std::string openFamily = probe == RuntimeProbe::Java11Runtime
+                                     ? std::string(contract::kJava11OpenFamily) + " (not " +
+                                           std::string(contract::kExcludedVirtualMachine) + ")"
+                                     : std::string(contract::kJava8OpenFamily);
   switch (kind) {
     case RuntimeKind::Unsuitable:
       return probe == RuntimeProbe::Java11Runtime
                  ? "unsuitable: no Java 11 of an accepted family, or no usable output"
-                 : "unsuitable: no Java 1.8.0 at update 181 or later of an accepted family, or "
-                   "no usable output";
+                 : "unsuitable: no Java 1.8.0 at update " +
+                       std::to_string(contract::kMinimumJava8Update) +
+                       " or later of an accepted family, or no usable output";
     case RuntimeKind::Branded32:
-      return "Java(TM), 32-bit";
+      return branded + ", 32-bit";
     case RuntimeKind::Branded64:
-      return "Java(TM), 64-bit";
+      return branded + ", 64-bit";
     case RuntimeKind::OpenBuild32:
       return openFamily + ", 32-bit";
     case RuntimeKind::OpenBuild64:

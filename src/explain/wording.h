@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "checks/check_observer.h"
+#include "checks/trail.h"
 #include "common/types.h"
 #include "explain/explanation.h"
 
@@ -14,9 +14,8 @@ namespace ravel::explain {
 std::string_view OutcomeLabel(Outcome outcome);
 std::string_view OutcomeId(Outcome outcome);
 
-// "newer-than-best": a stable identifier of the branch the check took.
-std::string_view ReasonId(Reason reason);
-// One or two sentences on why, with the decision's paths and versions filled in.
+// One or two sentences on why the check took the decision's branch, with its paths and versions
+// filled in; "" for a branch the reports have no words for.
 std::string ReasonText(const DecisionStep& decision);
 
 // "Java 11 runtime probe"; and "java11".

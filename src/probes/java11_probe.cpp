@@ -2,8 +2,8 @@
 
 #include <string_view>
 
+#include "common/contract.h"
 #include "common/text.h"
-#include "probes/banner_markers.h"
 #include "probes/build_text.h"
 #include "probes/runtime_bitness.h"
 
@@ -22,8 +22,8 @@ std::string MajorText(std::string_view buildText) {
 
 bool IsOpenJava11VirtualMachine(std::string_view vmLine) {
   // A plain substring search, so a line naming "AdoptOpenJDK" counts as "OpenJDK".
-  return Contains(vmLine, banner::kJava11OpenFamily) &&
-         !Contains(vmLine, banner::kExcludedVirtualMachine);
+  return Contains(vmLine, contract::kJava11OpenFamily) &&
+         !Contains(vmLine, contract::kExcludedVirtualMachine);
 }
 
 }  // namespace
@@ -35,7 +35,7 @@ RuntimeKind ClassifyJava11Runtime(const VersionOutput& output) {
 
   if (MajorText(CutBuildText(runtimeLine)) != kJava11Major) return RuntimeKind::Unsuitable;
   // A branded runtime line wins, whatever the virtual-machine line names.
-  if (Contains(runtimeLine, banner::kBrandedFamily)) return BrandedKind(vmLine);
+  if (Contains(runtimeLine, contract::kBrandedFamily)) return BrandedKind(vmLine);
   if (IsOpenJava11VirtualMachine(vmLine)) return OpenBuildKind(vmLine);
   return RuntimeKind::Unsuitable;
 }

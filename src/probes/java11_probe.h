@@ -2,7 +2,7 @@
 #pragma once
 
 #include "common/types.h"
-#include "probes/version_output.h"
+#include "system/version_output.h"
 
 namespace ravel {
 

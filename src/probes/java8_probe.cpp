@@ -2,8 +2,8 @@
 
 #include <string_view>
 
+#include "common/contract.h"
 #include "common/text.h"
-#include "probes/banner_markers.h"
 #include "probes/build_text.h"
 #include "probes/runtime_bitness.h"
 
@@ -17,7 +17,7 @@ constexpr std::string_view kLowestJava8Version = "1.8.0";
 
 bool PassesJava8VersionTest(const VersionAndUpdate& build) {
   return std::string_view(build.versionText) >= kLowestJava8Version &&
-         ToNumber(build.updateText) >= kMinimumJava8Update;
+         ToNumber(build.updateText) >= contract::kMinimumJava8Update;
 }
 
 }  // namespace
@@ -31,8 +31,8 @@ RuntimeKind ClassifyJava8Runtime(const VersionOutput& output) {
     return RuntimeKind::Unsuitable;
   }
   // A branded runtime line wins, whatever the virtual-machine line names.
-  if (Contains(runtimeLine, banner::kBrandedFamily)) return BrandedKind(vmLine);
-  if (Contains(vmLine, banner::kJava8OpenFamily)) return OpenBuildKind(vmLine);
+  if (Contains(runtimeLine, contract::kBrandedFamily)) return BrandedKind(vmLine);
+  if (Contains(vmLine, contract::kJava8OpenFamily)) return OpenBuildKind(vmLine);
   return RuntimeKind::Unsuitable;
 }
 

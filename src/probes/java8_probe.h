@@ -3,11 +3,9 @@
 #pragma once
 
 #include "common/types.h"
-#include "probes/version_output.h"
+#include "system/version_output.h"
 
 namespace ravel {
-
-inline constexpr int kMinimumJava8Update = 181;
 
 // "Java(TM)" on line 2, or "AdoptOpenJDK" on line 3, with a 1.8.0 build at update 181 or later.
 // An output without line 3 gives Unsuitable.

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "probes/version_output.h"
+#include "system/version_output.h"
 
 namespace ravel {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "probes/version_output.h"
+#include "system/version_output.h"
 
 namespace ravel {
 

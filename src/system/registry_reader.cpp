@@ -9,6 +9,12 @@ std::uint32_t ReadAccessMask(RegistryView view) {
   return contract::kKeyQueryValue | contract::kOwnView32Flag;
 }
 
+bool QueriedStringFits(long queried, const std::uint8_t* data, std::uint32_t size,
+                       std::uint32_t capacity) {
+  return queried == kErrorSuccess && size <= capacity &&
+         (size < capacity || data[capacity - 1] == '\0');
+}
+
 bool ReadMachineString(Os& os, RegistryView view, const std::string& subKey,
                        const std::string& valueName, TextBuffer& buffer) {
   buffer[0] = '\0';
@@ -22,8 +28,8 @@ bool ReadMachineString(Os& os, RegistryView view, const std::string& subKey,
   const long queried = os.RegQueryValueExA(key, valueName, &type,
                                            reinterpret_cast<std::uint8_t*>(buffer.data()), &size);
   os.RegCloseKey(key);
-  if (queried != kErrorSuccess || size > kTextBufferSize ||
-      (size == kTextBufferSize && buffer[kTextBufferSize - 1] != '\0')) {
+  if (!QueriedStringFits(queried, reinterpret_cast<const std::uint8_t*>(buffer.data()), size,
+                         kTextBufferSize)) {
     buffer[0] = '\0';
     return false;
   }

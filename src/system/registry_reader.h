@@ -13,6 +13,11 @@ namespace ravel {
 // The access mask that opens a key for reading in the view.
 std::uint32_t ReadAccessMask(RegistryView view);
 
+// Whether a query of a string into a buffer of capacity bytes gave its reader a value: the query
+// succeeded and the data fit, with room for a terminator or ending in one of their own.
+bool QueriedStringFits(long queried, const std::uint8_t* data, std::uint32_t size,
+                       std::uint32_t capacity);
+
 // Reads the value's data as stored, of whatever type, into the buffer. True when the key opened
 // and the value was read; otherwise false with the buffer holding "". Data that fill all 256
 // bytes without a terminator count as a failed read.

@@ -5,14 +5,6 @@
 
 namespace ravel {
 
-SetupValue VerdictFlag(const std::string& name, bool found) {
-  return SetupValue{name, found ? contract::kFound : contract::kNotFound, 1};
-}
-
-SetupValue LocationValue(const std::string& name, const std::string& text) {
-  return SetupValue{name, text, static_cast<std::uint32_t>(text.size() + 1)};
-}
-
 std::uint32_t SetupKeyAccessMask(SetupKeyTarget target) {
   switch (target) {
     case SetupKeyTarget::PerUser:
@@ -35,20 +27,9 @@ void RecordSetupValues(Os& os, SetupKeyTarget target, const std::vector<SetupVal
   const RegRoot root =
       target == SetupKeyTarget::PerUser ? RegRoot::CurrentUser : RegRoot::LocalMachine;
   const std::uint32_t access = SetupKeyAccessMask(target);
-  RegKey key = 0;
-  if (os.RegOpenKeyExA(root, contract::kSetupKey, access, &key) != kErrorSuccess) {
-    RunSystemCommand(os, contract::kRegProgram, SetupKeyCreateCommand(target));
-    if (os.RegOpenKeyExA(root, contract::kSetupKey, access, &key) != kErrorSuccess) return;
-  }
-  for (const SetupValue& value : values) {
-    // The byte count never reaches past the text's terminator.
-    const std::uint32_t size = value.byteCount <= value.text.size() + 1
-                                   ? value.byteCount
-                                   : static_cast<std::uint32_t>(value.text.size() + 1);
-    os.RegSetValueExA(key, value.name, contract::kRegSz,
-                      reinterpret_cast<const std::uint8_t*>(value.text.c_str()), size);
-  }
-  os.RegCloseKey(key);
+  if (SetStringValues(os, root, contract::kSetupKey, access, values)) return;
+  RunSystemCommand(os, contract::kRegProgram, SetupKeyCreateCommand(target));
+  SetStringValues(os, root, contract::kSetupKey, access, values);
 }
 
 }  // namespace ravel

@@ -6,22 +6,14 @@
 #include <vector>
 
 #include "system/os.h"
+#include "system/registry_writer.h"
 
 namespace ravel {
 
 enum class SetupKeyTarget { PerUser, Machine64, Machine32 };
 
-// One REG_SZ value: byteCount bytes of text are stored.
-struct SetupValue {
-  std::string name;
-  std::string text;
-  std::uint32_t byteCount = 0;
-};
-
-// A verdict flag: the character "1" or "0" alone, without its terminator.
-SetupValue VerdictFlag(const std::string& name, bool found);
-// A location: the text and its terminator.
-SetupValue LocationValue(const std::string& name, const std::string& text);
+// A value recorded under the setup key: a VerdictFlag or a LocationValue.
+using SetupValue = StringValue;
 
 std::uint32_t SetupKeyAccessMask(SetupKeyTarget target);
 // The `reg add` command line that creates the key for the target; reg.exe of the system

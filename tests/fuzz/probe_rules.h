@@ -6,12 +6,13 @@
 #include <cstdint>
 #include <string>
 
+#include "common/contract.h"
 #include "common/types.h"
 #include "probes/java11_probe.h"
 #include "probes/java8_probe.h"
 #include "probes/update_level_probe.h"
-#include "probes/version_output.h"
 #include "probes/version_string_probe.h"
+#include "system/version_output.h"
 
 namespace ravel::fuzz {
 
@@ -48,7 +49,7 @@ inline std::string BrokenRule(const std::string& output, const ProbeResults& res
     return "a version text that is not part of the output";
   }
   // Both read line 2 with the same cut: an accepted Java 8 runtime has its update.
-  if (IsAccepted(results.java8) && results.updateLevel < kMinimumJava8Update) {
+  if (IsAccepted(results.java8) && results.updateLevel < contract::kMinimumJava8Update) {
     return "a Java 8 runtime accepted below the minimum update";
   }
   // An accepted Java 11 runtime has the version number 11 or 11.<version text>.

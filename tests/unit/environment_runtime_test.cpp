@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "jre_fixtures.h"
+#include "quiet_trail.h"
 
 namespace ravel {
 namespace {
@@ -17,10 +18,10 @@ struct EnvironmentCase {
   int probes;  // children started: one per distinct runtime the variables name, safe to run
 };
 
-// One check's worth of environment search.
+// One check's worth of environment search, by the numbers the JRE check has always branched on.
 std::int32_t FindIn(SimulatedMachine& machine) {
-  RuntimeOutputs runtimes(machine);
-  return FindEnvironmentRuntime(machine, runtimes);
+  CheckContext check(machine, QuietTrail());
+  return static_cast<std::int32_t>(FindEnvironmentRuntime(check));
 }
 
 // Installations the cases point the variables at.

@@ -2,9 +2,9 @@
 // lines of each capture are kept.
 #include <gtest/gtest.h>
 
+#include "checks/runtime_home.h"
 #include "checks/runtime_outputs.h"
 #include "common/contract.h"
-#include "common/file_checks.h"
 #include "explain/dry_run_os.h"
 #include "machine_names.h"
 #include "sim/simulated_machine.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/front_end.h"
+#include "common/check_request.h"
 #include "common/contract.h"
 #include "explain/explain_run.h"
 #include "explain/explanation.h"

@@ -7,6 +7,7 @@
 #include "explain/text_report.h"
 #include "explain_fixtures.h"
 #include "machine_names.h"
+#include "quiet_trail.h"
 
 namespace ravel {
 namespace {
@@ -136,28 +137,27 @@ TEST_F(ExplainJdk, ReportsEachDecisionWithItsReason) {
   const auto branded = DecisionsOn(explanation_, JavaExe(kBrandedRuntime));
   ASSERT_EQ(branded.size(), 1u);
   EXPECT_EQ(branded[0].outcome, Outcome::DeferredToRegisteredHome);
-  EXPECT_EQ(branded[0].reason, Reason::RegisteredKitDecides);
+  EXPECT_EQ(branded[0].reason, "registered-kit-decides");
 
   const auto registered = DecisionsOn(explanation_, kBrandedKit);
   ASSERT_EQ(registered.size(), 1u);
   EXPECT_EQ(registered[0].outcome, Outcome::Accepted);
-  EXPECT_EQ(registered[0].reason, Reason::RegisteredKitMatches);
+  EXPECT_EQ(registered[0].reason, "registered-kit-matches");
 
   const auto adopt = DecisionsOn(explanation_, JavaExe(kAdoptKit));
   ASSERT_EQ(adopt.size(), 1u);
   EXPECT_EQ(adopt[0].outcome, Outcome::ReplacedLocation);
-  EXPECT_EQ(adopt[0].reason, Reason::HigherUpdateLevel);
+  EXPECT_EQ(adopt[0].reason, "higher-update-level");
   EXPECT_EQ(adopt[0].previousLocation, kBrandedKit);
   EXPECT_EQ(adopt[0].comparedWith, "0");
   EXPECT_EQ(adopt[0].location, kAdoptKit);
 
   const auto noCompiler = DecisionsOn(explanation_, kAdoptRuntime);
   ASSERT_EQ(noCompiler.size(), 1u);
-  EXPECT_EQ(noCompiler[0].reason, Reason::NoCompilerBeside);
+  EXPECT_EQ(noCompiler[0].reason, "no-compiler-beside");
 
-  EXPECT_EQ(DecisionsOn(explanation_, JavaExe(kJava17)).at(0).reason, Reason::NotAcceptedJava8);
-  EXPECT_EQ(DecisionsOn(explanation_, JavaExe(kLaterBranded)).at(0).reason,
-            Reason::KitAlreadyFound);
+  EXPECT_EQ(DecisionsOn(explanation_, JavaExe(kJava17)).at(0).reason, "not-accepted-java-8");
+  EXPECT_EQ(DecisionsOn(explanation_, JavaExe(kLaterBranded)).at(0).reason, "kit-already-found");
 
   const auto verdict = DecisionsOn(explanation_, "");
   ASSERT_EQ(verdict.size(), 1u) << "a kit was found on the path: no fallback pass";
@@ -189,7 +189,7 @@ TEST_F(ExplainJdk, WritesNothingAndMatchesARealRun) {
   EXPECT_TRUE(OnlyReadAccessAsked(machine_));
   SimulatedMachine real;
   BuildKitOnPath(real);
-  RunJdkCheck(real, CheckMode::NoSilent);
+  RunJdkCheck(real, QuietTrail(), CheckMode::NoSilent);
   EXPECT_EQ(real.CommandLines(), machine_.CommandLines());
   Replay(machine_, explanation_.changes);
   EXPECT_EQ(machine_.Snapshot(), real.Snapshot());
@@ -240,7 +240,7 @@ TEST(ExplainJdkRemoval, ARegisteredKitWithoutCompilerWouldRemoveJavaHome) {
 
   SimulatedMachine real;
   build(real);
-  RunJdkCheck(real, CheckMode::Silent);
+  RunJdkCheck(real, QuietTrail(), CheckMode::Silent);
   Replay(machine, explanation.changes);
   EXPECT_EQ(machine.Snapshot(), real.Snapshot());
 }
@@ -252,9 +252,9 @@ TEST(ExplainJdkNothing, NothingFoundTriesBothViewsAndLeavesJavaHomeAlone) {
   EXPECT_EQ(machine.Snapshot(), before);
   const auto decisions = DecisionsOn(explanation, "");
   ASSERT_EQ(decisions.size(), 3u);
-  EXPECT_EQ(decisions[0].reason, Reason::NoKitRegistered);
+  EXPECT_EQ(decisions[0].reason, "no-kit-registered");
   EXPECT_EQ(decisions[0].bitness, Bitness::Bits64);
-  EXPECT_EQ(decisions[1].reason, Reason::NoKitRegistered);
+  EXPECT_EQ(decisions[1].reason, "no-kit-registered");
   EXPECT_EQ(decisions[1].bitness, Bitness::Bits32);
   EXPECT_EQ(decisions[2].outcome, Outcome::NotFound);
   ASSERT_EQ(explanation.changes.size(), 2u);
@@ -263,7 +263,7 @@ TEST(ExplainJdkNothing, NothingFoundTriesBothViewsAndLeavesJavaHomeAlone) {
   EXPECT_EQ(explain::WouldLeaveJavaHome(explanation).change, JavaHomeAfter::Change::Unchanged);
 
   SimulatedMachine real;
-  RunJdkCheck(real, CheckMode::NoSilent);
+  RunJdkCheck(real, QuietTrail(), CheckMode::NoSilent);
   Replay(machine, explanation.changes);
   EXPECT_EQ(machine.Snapshot(), real.Snapshot());
 }

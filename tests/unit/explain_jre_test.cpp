@@ -7,6 +7,7 @@
 #include "explain_fixtures.h"
 #include "jre_fixtures.h"
 #include "machine_names.h"
+#include "quiet_trail.h"
 
 namespace ravel {
 namespace {
@@ -145,16 +146,16 @@ TEST_F(ExplainJre, ReportsEachDecisionWithItsReason) {
   const auto javaHome = DecisionsOn(explanation_, kBrandedNoCompiler);
   ASSERT_EQ(javaHome.size(), 1u);
   EXPECT_EQ(javaHome[0].outcome, Outcome::PassedOver);
-  EXPECT_EQ(javaHome[0].reason, Reason::JavaHomeLacksCompiler);
+  EXPECT_EQ(javaHome[0].reason, "java-home-lacks-compiler");
 
   const auto openJ9 = DecisionsOn(explanation_, JavaExe(kOpenJ9));
   ASSERT_EQ(openJ9.size(), 1u);
-  EXPECT_EQ(openJ9[0].reason, Reason::NotAcceptedJava11);
+  EXPECT_EQ(openJ9[0].reason, "not-accepted-java-11");
 
   const auto older = DecisionsOn(explanation_, JavaExe(kOpenOlder));
   ASSERT_EQ(older.size(), 1u);
   EXPECT_EQ(older[0].outcome, Outcome::Accepted);
-  EXPECT_EQ(older[0].reason, Reason::NewerThanBest);
+  EXPECT_EQ(older[0].reason, "newer-than-best");
   EXPECT_EQ(older[0].location, kOpenOlder);
 
   const auto newer = DecisionsOn(explanation_, JavaExe(kOpenNewer));
@@ -172,7 +173,7 @@ TEST_F(ExplainJre, ReportsEachDecisionWithItsReason) {
 
   const auto verdicts = DecisionsOn(explanation_, "");
   ASSERT_EQ(verdicts.size(), 3u);
-  EXPECT_EQ(verdicts[0].reason, Reason::NoEnvironmentRuntime);
+  EXPECT_EQ(verdicts[0].reason, "no-environment-runtime");
   EXPECT_EQ(verdicts[1].outcome, Outcome::Found);
   EXPECT_EQ(verdicts[1].bitness, Bitness::Bits64);
   EXPECT_EQ(verdicts[1].location, kOpenNewer + "\\jre");
@@ -214,7 +215,7 @@ TEST_F(ExplainJre, WritesNothingAnywhere) {
 TEST_F(ExplainJre, RecordedChangesAreWhatARealRunWrites) {
   SimulatedMachine real;
   Build(real, RepresentativeMachine());
-  RunJreCheck(real, CheckMode::NoSilent);
+  RunJreCheck(real, QuietTrail(), CheckMode::NoSilent);
   EXPECT_EQ(real.CommandLines().size(), machine_.Children().size() + 3)
       << "the real run adds only its three reg add children";
   Replay(machine_, explanation_.changes);
@@ -239,7 +240,7 @@ TEST_F(ExplainJre, SilentModeRecordsOnlyTheLocations) {
   Build(real, RepresentativeMachine());
   real.AddKey(RegRoot::LocalMachine, k64, kSetupKey);
   real.SetString(RegRoot::LocalMachine, k32, kSetupKey, "JavaLocation", "C:\\Old");
-  RunJreCheck(real, CheckMode::Silent);
+  RunJreCheck(real, QuietTrail(), CheckMode::Silent);
   Replay(silent, explanation.changes);
   EXPECT_EQ(silent.Snapshot(), real.Snapshot());
 }

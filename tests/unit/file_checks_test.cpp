@@ -1,8 +1,8 @@
-#include "common/file_checks.h"
-
 #include <gtest/gtest.h>
 
+#include "checks/runtime_home.h"
 #include "sim/simulated_machine.h"
+#include "system/file_exists.h"
 
 namespace ravel {
 namespace {

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "common/check_request.h"
 #include "sim/simulated_machine.h"
 
 namespace ravel {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/contract.h"
 #include "probe_runner.h"
 #include "sim/java_banners.h"
 
@@ -35,7 +36,7 @@ TEST(ClassifyJava8Runtime, AcceptsBrandedAndAdoptBuildsFromUpdate181) {
       {"AdoptOpenJDK 8u282, 64-bit", kAdopt8u282x64, OpenBuild64},
       {"AdoptOpenJDK 8u282, client VM", kAdopt8u282x86, OpenBuild32},
   });
-  EXPECT_EQ(kMinimumJava8Update, 181);
+  EXPECT_EQ(contract::kMinimumJava8Update, 181);
 }
 
 TEST(ClassifyJava8Runtime, RejectsOtherVersionsAndVendors) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "machine_names.h"
+#include "quiet_trail.h"
 #include "sim/simulated_machine.h"
 
 namespace ravel {
@@ -165,7 +166,7 @@ void RunCase(const Case& c, CheckMode mode = CheckMode::NoSilent) {
   SCOPED_TRACE(c.name);
   SimulatedMachine machine;
   Build(machine, c.machine);
-  RunJdkCheck(machine, mode);
+  RunJdkCheck(machine, QuietTrail(), mode);
 
   std::vector<std::string> trace = Trace(machine);
   // The per-user key does not exist yet on these machines: one reg add creates it.
@@ -448,7 +449,7 @@ TEST(RunJdkCheck, KitSuffixIsMatchedExactly) {
 TEST(RunJdkCheck, SilentModeRecordsNothingPerUserButStillSetsJavaHome) {
   SimulatedMachine machine;
   Build(machine, MachineLayout{{OnPath("C:\\Adopt", AdoptBanner(282))}, {}});
-  RunJdkCheck(machine, CheckMode::Silent);
+  RunJdkCheck(machine, QuietTrail(), CheckMode::Silent);
   EXPECT_FALSE(machine.KeyExists(kHkcu, k64, kSetupKey));
   EXPECT_EQ(Trace(machine), (std::vector<std::string>{"where", "run C:\\Adopt\\bin\\java.exe"}));
   EXPECT_EQ(machine.Value(kHklm, k64, kEnvironmentKey, "JAVA_HOME"),
@@ -463,7 +464,7 @@ TEST(RunJdkCheck, VerdictIsOneByteIntoAnExistingKeyAndZeroLeavesEverythingElseAs
   Build(machine, MachineLayout{{OnPath("C:\\Jre", BrandedBanner(281), false)}, {}});
   machine.SetString(kHkcu, k64, kSetupKey, "QKJDKPrecheck", "1");
   const std::string before = machine.Snapshot();
-  RunJdkCheck(machine, CheckMode::NoSilent);
+  RunJdkCheck(machine, QuietTrail(), CheckMode::NoSilent);
   EXPECT_EQ(Trace(machine), (std::vector<std::string>{"where", "run C:\\Jre\\bin\\java.exe"}));
   const auto verdict = machine.Value(kHkcu, k64, kSetupKey, "QKJDKPrecheck");
   EXPECT_EQ(verdict, Verdict("0"));
@@ -480,7 +481,7 @@ TEST(RunJdkCheck, ListingThatCannotBeTakenFallsBack) {
   machine.SetFaultRule([](OsCall call, std::uint64_t, const std::string& detail) {
     return call == OsCall::CreateProcess && detail == "where java";
   });
-  RunJdkCheck(machine, CheckMode::Silent);
+  RunJdkCheck(machine, QuietTrail(), CheckMode::Silent);
   EXPECT_EQ(Trace(machine), (std::vector<std::string>{"where", "run C:\\Kit\\bin\\java.exe"}));
   EXPECT_FALSE(machine.Children()[0].created);
   EXPECT_EQ(machine.Value(kHklm, k64, kEnvironmentKey, "JAVA_HOME"),
@@ -495,7 +496,7 @@ TEST(RunJdkCheck, OneRepresentativeRunStartsExactlyTheseChildrenAndOpensExactlyT
              OnPath("C:\\Program Files\\AdoptOpenJDK\\jdk-8.0.282.8-hotspot", AdoptBanner(282)),
              OffPath("C:\\Program Files\\Java\\jdk1.8.0_281", BrandedBanner(281))},
             {{k64, "C:\\Program Files\\Java\\jdk1.8.0_281", "1.8"}}});
-  RunJdkCheck(machine, CheckMode::NoSilent);
+  RunJdkCheck(machine, QuietTrail(), CheckMode::NoSilent);
 
   const std::string jre = "C:\\Program Files\\Java\\jre1.8.0_281\\bin\\java.exe";
   const std::string kit = "C:\\Program Files\\Java\\jdk1.8.0_281\\bin\\java.exe";

@@ -4,6 +4,7 @@
 
 #include "jre_fixtures.h"
 #include "machine_names.h"
+#include "quiet_trail.h"
 
 namespace ravel {
 namespace {
@@ -151,7 +152,7 @@ TEST(RunJreCheck, FallsBackToTheRegisteredRuntimeOfEachView) {
     SimulatedMachine machine;
     Build(machine, c.machine);
     machine.AddRuntime(kPlantedJava, sim::Runtime{Branded64()});
-    RunJreCheck(machine, CheckMode::NoSilent);
+    RunJreCheck(machine, QuietTrail(), CheckMode::NoSilent);
 
     EXPECT_EQ(UserValue(machine, "Ravelcheck32"), Verdict(c.verdict32));
     EXPECT_EQ(UserValue(machine, "Ravelcheck64"), Verdict(c.verdict64));
@@ -179,7 +180,7 @@ TEST(RunJreCheck, SilentNothingFoundWritesNothingAndCreatesNoKey) {
   SimulatedMachine machine;
   Build(machine, {{}, {}, {Listed("C:\\Java\\j8", Java8Banner())}});
   const std::string before = machine.Snapshot();
-  RunJreCheck(machine, CheckMode::Silent);
+  RunJreCheck(machine, QuietTrail(), CheckMode::Silent);
   EXPECT_EQ(machine.Snapshot(), before);
   EXPECT_FALSE(machine.KeyExists(RegRoot::CurrentUser, k64, kSetupKey));
   EXPECT_FALSE(machine.KeyExists(RegRoot::LocalMachine, k64, kSetupKey));
@@ -191,7 +192,7 @@ TEST(RunJreCheck, SilentNothingFoundWritesNothingAndCreatesNoKey) {
 
 TEST(RunJreCheck, NoSilentNothingFoundWritesTwoZerosAfterOneRegAdd) {
   SimulatedMachine machine;
-  RunJreCheck(machine, CheckMode::NoSilent);
+  RunJreCheck(machine, QuietTrail(), CheckMode::NoSilent);
   EXPECT_EQ(machine.CommandLines(), (std::vector<std::string>{kListingCommand, kRegAddUser}));
   EXPECT_EQ(UserValue(machine, "Ravelcheck32"), Verdict('0'));
   EXPECT_EQ(UserValue(machine, "Ravelcheck64"), Verdict('0'));
@@ -213,7 +214,7 @@ TEST(RunJreCheck, EarlierValuesStayWhenThisRunFindsNothing) {
     machine.SetValue(RegRoot::CurrentUser, k64, kSetupKey, "Ravelcheck64", Verdict('1'));
     machine.SetString(RegRoot::LocalMachine, k64, kSetupKey, "JavaLocation", "C:\\old64");
     machine.SetString(RegRoot::LocalMachine, k32, kSetupKey, "JavaLocation", "C:\\old32");
-    RunJreCheck(machine, mode);
+    RunJreCheck(machine, QuietTrail(), mode);
     const char expectedFlag = mode == CheckMode::Silent ? '1' : '0';
     EXPECT_EQ(UserValue(machine, "Ravelcheck32"), Verdict(expectedFlag));
     EXPECT_EQ(UserValue(machine, "Ravelcheck64"), Verdict(expectedFlag));
@@ -225,7 +226,7 @@ TEST(RunJreCheck, EarlierValuesStayWhenThisRunFindsNothing) {
 TEST(RunJreCheck, SilentWithOnlyA64BitRuntimeWritesOnlyItsLocation) {
   SimulatedMachine machine;
   Build(machine, {{}, {}, {Listed("C:\\Java\\o64", Open64())}});
-  RunJreCheck(machine, CheckMode::Silent);
+  RunJreCheck(machine, QuietTrail(), CheckMode::Silent);
   EXPECT_EQ(JavaLocation(machine, k64), Location("C:\\Java\\o64"));
   EXPECT_FALSE(machine.KeyExists(RegRoot::LocalMachine, k32, kSetupKey));
   EXPECT_FALSE(machine.KeyExists(RegRoot::CurrentUser, k64, kSetupKey));
@@ -239,7 +240,7 @@ TEST(RunJreCheck, EmptyLocationIsWrittenAsASingleZeroByte) {
                   {},
                   {Listed("C:\\Java\\b64", Branded64())},
                   Registered(k64, kRuntimeKey, "11", std::nullopt)});
-  RunJreCheck(machine, CheckMode::Silent);
+  RunJreCheck(machine, QuietTrail(), CheckMode::Silent);
   EXPECT_EQ(JavaLocation(machine, k64), (RegistryValue{sim::kRegSz, {0}}));
 }
 
@@ -255,7 +256,7 @@ TEST(RunJreCheck, ChildrenAndRegistryReadsRunInTheirOrder) {
          kit,
          {Java{kit, Open64("11.0.10+9"), true, true}, Listed("C:\\o64", Open64("11.0.11+9")),
           Listed("C:\\b32", Branded32()), Listed("C:\\j8", Java8Banner())}});
-  RunJreCheck(machine, CheckMode::NoSilent);
+  RunJreCheck(machine, QuietTrail(), CheckMode::NoSilent);
 
   const std::string jreHomeJava = kit + "\\jre\\bin\\java.exe";
   EXPECT_EQ(machine.CommandLines(),
@@ -301,7 +302,7 @@ TEST(RunJreCheck, ChildrenAndRegistryReadsRunInTheirOrder) {
 // more for the fallback: the 64-bit view first.
 TEST(RunJreCheck, FallbacksReadThe64BitViewThenThe32BitView) {
   SimulatedMachine machine;
-  RunJreCheck(machine, CheckMode::Silent);
+  RunJreCheck(machine, QuietTrail(), CheckMode::Silent);
   const std::vector<sim::KeyOpenRecord> expectedOpens = {
       {RegRoot::LocalMachine, kEnvironmentKey, 0x0001},
       {RegRoot::LocalMachine, kEnvironmentKey, 0x0001},

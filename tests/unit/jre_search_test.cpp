@@ -10,6 +10,7 @@
 #include "checks/runtime_home.h"
 #include "jre_fixtures.h"
 #include "machine_names.h"
+#include "quiet_trail.h"
 
 namespace ravel {
 namespace {
@@ -39,13 +40,17 @@ struct Outcome {
 };
 
 // Counts what the probes were asked, however many runtimes were started for it.
-class ProbeCounter final : public CheckObserver {
+class ProbeCounter final : public Trail {
  public:
-  void Classified(RuntimeProbe, std::string_view, RuntimeKind) override { ++classified; }
+  void Probed(RuntimeProbe, std::string_view, RuntimeKind, bool) override { ++classified; }
   void VersionRead(std::string_view, std::string_view) override { ++versionsRead; }
   int classified = 0;
   int versionsRead = 0;
 };
+
+std::array<std::string, 4> BestVersions(const JreSearchState& state) {
+  return {state.bestBranded32, state.bestBranded64, state.bestOpenBuild32, state.bestOpenBuild64};
+}
 
 struct DiscoveryCase {
   const char* name;
@@ -282,9 +287,9 @@ TEST(SearchJreCandidates, WeighsListedEntriesByTheTable) {
     SCOPED_TRACE(c.name);
     SimulatedMachine machine;
     Build(machine, c.machine);
-    RuntimeOutputs runtimes(machine);
     ProbeCounter probes;
-    const JreSearchState state = SearchJreCandidates(machine, runtimes, probes);
+    CheckContext check(machine, probes);
+    const JreSearchState state = SearchJreCandidates(check);
     const Outcome& e = c.expected;
     EXPECT_EQ(state.verdict64, e.verdict64);
     EXPECT_EQ(state.verdict32, e.verdict32);
@@ -292,7 +297,7 @@ TEST(SearchJreCandidates, WeighsListedEntriesByTheTable) {
     EXPECT_EQ(state.brandedFound32, e.brandedFound32);
     EXPECT_EQ(TextOf(state.location64), e.location64);
     EXPECT_EQ(TextOf(state.location32), e.location32);
-    EXPECT_EQ(state.bestVersion, e.best);
+    EXPECT_EQ(BestVersions(state), e.best);
     EXPECT_EQ(probes.classified, e.classifyProbes);
     EXPECT_EQ(probes.versionsRead, e.versionProbes);
     const int starts = e.starts.value_or(e.classifyProbes);
@@ -309,7 +314,7 @@ TEST(SearchJreCandidates, WeighsListedEntriesByTheTable) {
 TEST(SearchJreCandidates, BestVersionsAreKeptPerKind) {
   JreSearchState state;
   state.BestVersionOf(RuntimeKind::OpenBuild32) = "0.8";
-  EXPECT_EQ(state.bestVersion, (std::array<std::string, 4>{"0", "0", "0.8", "0"}));
+  EXPECT_EQ(BestVersions(state), (std::array<std::string, 4>{"0", "0", "0.8", "0"}));
   EXPECT_EQ(state.BestVersionOf(RuntimeKind::Branded64), "0");
   EXPECT_EQ(TextOf(state.location64), "");
   EXPECT_EQ(TextOf(state.location32), "");
@@ -321,8 +326,8 @@ TEST(SearchJreCandidates, ListingThatCannotBeTakenYieldsNoEntries) {
   machine.SetFaultRule([](sim::OsCall call, std::uint64_t, const std::string& detail) {
     return call == sim::OsCall::CreateProcess && detail == "where java";
   });
-  RuntimeOutputs runtimes(machine);
-  const JreSearchState state = SearchJreCandidates(machine, runtimes);
+  CheckContext check(machine, QuietTrail());
+  const JreSearchState state = SearchJreCandidates(check);
   EXPECT_FALSE(state.verdict64);
   EXPECT_EQ(machine.CommandLines(), std::vector<std::string>{kListingCommand});
 }
@@ -331,8 +336,8 @@ TEST(SearchJreCandidates, OverlongListingLineIsPassedOverWhole) {
   SimulatedMachine machine;
   const std::string deep = "C:\\" + std::string(250, 'd');
   Build(machine, {{}, {}, {Listed(deep, Open64()), Listed(kA, Open32())}});
-  RuntimeOutputs runtimes(machine);
-  const JreSearchState state = SearchJreCandidates(machine, runtimes);
+  CheckContext check(machine, QuietTrail());
+  const JreSearchState state = SearchJreCandidates(check);
   EXPECT_FALSE(state.verdict64);
   EXPECT_TRUE(state.verdict32);
   // 266 characters and a line feed: none of its pieces is started; the next line still counts.

@@ -1,4 +1,4 @@
-#include "probes/version_output.h"
+#include "system/version_output.h"
 
 #include <gtest/gtest.h>
 

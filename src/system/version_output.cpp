@@ -1,13 +1,13 @@
-#include "probes/version_output.h"
+#include "system/version_output.h"
 
-#include "probes/banner_markers.h"
+#include "common/contract.h"
 #include "system/capture.h"
 
 namespace ravel {
 namespace {
 
 bool BeginsOptionsNotice(std::string_view line) {
-  return line.starts_with(banner::kOptionsNotice) || line.starts_with(banner::kOptionsNote);
+  return line.starts_with(contract::kOptionsNotice) || line.starts_with(contract::kOptionsNote);
 }
 
 }  // namespace

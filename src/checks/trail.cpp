@@ -1,0 +1,11 @@
+#include "checks/trail.h"
+
+namespace ravel {
+
+Trail::~Trail() = default;
+void Trail::Probed(RuntimeProbe, std::string_view, RuntimeKind, bool) {}
+void Trail::VersionRead(std::string_view, std::string_view) {}
+void Trail::UpdateLevelRead(std::string_view, std::int32_t) {}
+void Trail::Decided(const Decision&) {}
+
+}  // namespace ravel

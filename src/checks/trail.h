@@ -1,0 +1,64 @@
+// The trail a check leaves: each probe result and each decision, noted at the branch that makes
+// it, for whoever wants to explain a run.
+//
+// The product's trail is this class itself, whose notes go nowhere. A check passes the texts of
+// a note as views that live for the call, temporaries included; a trail that keeps a note copies
+// them. The registry reads and the children of a run are not noted here: the OS seam sees them.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "common/types.h"
+
+namespace ravel {
+
+// Which probe classified a runtime.
+enum class RuntimeProbe { Java11Runtime, Java8Runtime };
+
+// What became of one candidate, or of the check's question for one bitness.
+enum class Outcome {
+  Accepted,                  // it is the answer (for now)
+  PassedOver,                // it plays no part
+  ReplacedLocation,          // it took the place of an earlier candidate's directory
+  DeferredToRegisteredHome,  // the JavaSoft keys of its view name the directory instead
+  Found,                     // the check's verdict for the bitness or the kit: found
+  NotFound,                  // the check's verdict: not found
+};
+
+enum class Bitness { None, Bits32, Bits64 };
+
+struct Decision {
+  Outcome outcome = Outcome::PassedOver;
+  // The branch taken, as the stable identifier that reports and tools know it by.
+  std::string_view reason{};
+  Bitness bitness = Bitness::None;
+  std::string_view candidate{};         // the java.exe or directory decided on
+  std::string_view location{};          // the directory that the bitness or the kit has afterwards
+  std::string_view previousLocation{};  // the directory it had before, when this replaced it
+  std::string_view comparedWith{};      // the best version text it was weighed against
+  // Or the best update level, for a kit ranked by its level; -1 for none.
+  std::int32_t comparedLevel = -1;
+};
+
+class Trail {
+ public:
+  virtual ~Trail();
+
+  // A probe's verdict on a runtime; listed when the runtime is a line of the "where java"
+  // listing rather than the java.exe of a home.
+  virtual void Probed(RuntimeProbe probe, std::string_view javaExe, RuntimeKind kind, bool listed);
+  virtual void VersionRead(std::string_view javaExe, std::string_view versionText);
+  virtual void UpdateLevelRead(std::string_view javaExe, std::int32_t level);
+  virtual void Decided(const Decision& decision);
+};
+
+inline Bitness BitnessOf(RegistryView view) {
+  return view == RegistryView::View64 ? Bitness::Bits64 : Bitness::Bits32;
+}
+
+inline Bitness BitnessOf(RuntimeKind kind) {
+  return Is64Bit(kind) ? Bitness::Bits64 : Bitness::Bits32;
+}
+
+}  // namespace ravel
