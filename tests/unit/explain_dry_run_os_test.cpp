@@ -2,12 +2,15 @@
 // lines of each capture are kept.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "checks/runtime_home.h"
 #include "checks/runtime_outputs.h"
 #include "common/contract.h"
 #include "explain/dry_run_os.h"
 #include "machine_names.h"
 #include "sim/simulated_machine.h"
+#include "system/registry_reader.h"
 #include "system/setup_key.h"
 
 namespace ravel {
@@ -17,6 +20,7 @@ using explain::ChangeKind;
 using explain::ChildStep;
 using explain::DryRunOs;
 using explain::Explanation;
+using explain::RegistryReadStep;
 using explain::StoredValue;
 using sim::SimulatedMachine;
 
@@ -136,6 +140,53 @@ TEST(DryRunOs, KeepsTheLinesOfEachCaptureNumberedAsTheProbesNumberThem) {
   EXPECT_EQ(child.lines, probeLines);
   EXPECT_EQ(child.lines, (std::vector<std::string>{"line one\n", "line two\n", "line three\n"}));
   EXPECT_EQ(child.program, kJavaExe);
+}
+
+struct ReadCase {
+  const char* name;
+  std::optional<sim::RegistryValue> stored;  // under HKLM\SOFTWARE\Test, "Value"; none: no key
+  bool keyOnly;                              // the key is there without the value
+};
+
+// Every read is recorded with what the reader received: the text up to the first zero byte, or
+// not found, the same answer ReadMachineString gives, whether the key, the value or the room for
+// it was missing.
+TEST(DryRunOs, RecordsEachRegistryReadWithWhatTheReaderReceived) {
+  sim::RegistryValue unterminated;
+  unterminated.data.assign(256, 'a');
+  sim::RegistryValue fits = unterminated;
+  fits.data.back() = '\0';
+  sim::RegistryValue noTerminator;
+  noTerminator.data = {'C', ':', '\\', 'j'};
+  const std::vector<ReadCase> cases = {
+      {"a string", sim::RegistryValue::String("C:\\Java\\jre"), false},
+      {"data without terminator", noTerminator, false},
+      {"255 bytes and the terminator", fits, false},
+      {"256 bytes without terminator", unterminated, false},
+      {"value missing", std::nullopt, true},
+      {"key missing", std::nullopt, false},
+  };
+  for (const ReadCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    SimulatedMachine machine;
+    if (c.stored) machine.SetValue(kHklm, k64, "SOFTWARE\\Test", "Value", *c.stored);
+    if (c.keyOnly) machine.SetString(kHklm, k64, "SOFTWARE\\Test", "Other", "x");
+    Explanation explanation;
+    DryRunOs os(machine, explanation);
+    TextBuffer buffer{};
+    const bool found =
+        ReadMachineString(os, RegistryView::View64, "SOFTWARE\\Test", "Value", buffer);
+
+    ASSERT_EQ(explanation.steps.size(), 1u);
+    const auto& read = std::get<RegistryReadStep>(explanation.steps[0]);
+    EXPECT_EQ(read.view, RegistryView::View64);
+    EXPECT_EQ(read.key, "SOFTWARE\\Test");
+    EXPECT_EQ(read.valueName, "Value");
+    EXPECT_EQ(read.found, found);
+    EXPECT_EQ(read.text, TextOf(buffer));
+    EXPECT_EQ(found, c.stored.has_value() && c.name != std::string("256 bytes without terminator"));
+    EXPECT_EQ(machine.OpenKeys(), 0u);
+  }
 }
 
 }  // namespace
