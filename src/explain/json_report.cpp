@@ -1,40 +1,69 @@
 #include "explain/json_report.h"
 
+#include <cstdint>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string_view>
+#include <utility>
+#include <vector>
 
-#include "explain/json_writer.h"
+#include "explain/json_text.h"
 #include "explain/value_text.h"
 #include "explain/wording.h"
 
 namespace ravel::explain {
 namespace {
 
-void WriteValue(JsonWriter& json, std::string_view name, const std::optional<StoredValue>& value) {
-  json.Key(name);
+// Members keep the order they are added in.
+using Json = nlohmann::ordered_json;
+
+// One JSON object being filled in. Every text goes in through BytesAsUtf8, which the library
+// needs: it takes only UTF-8.
+class JsonObject {
+ public:
+  // Key and value in one call; one name per type, so that a literal never turns into a bool.
+  void StringMember(std::string_view name, std::string_view text) {
+    Member(name, BytesAsUtf8(text));
+  }
+  void NumberMember(std::string_view name, std::int64_t number) { Member(name, number); }
+  void BoolMember(std::string_view name, bool value) { Member(name, value); }
+  void NullMember(std::string_view name) { Member(name, nullptr); }
+  void StringsMember(std::string_view name, const std::vector<std::string>& texts) {
+    Json array = Json::array();
+    for (const std::string& text : texts) array.push_back(BytesAsUtf8(text));
+    Member(name, std::move(array));
+  }
+  void Member(std::string_view name, Json value) { json_[std::string(name)] = std::move(value); }
+
+  Json Take() { return std::move(json_); }
+
+ private:
+  Json json_ = Json::object();
+};
+
+void WriteValue(JsonObject& json, std::string_view name, const std::optional<StoredValue>& value) {
   if (!value) {
-    json.Null();
+    json.NullMember(name);
     return;
   }
-  json.BeginObject();
-  json.StringMember("type", TypeText(value->type));
-  json.NumberMember("typeNumber", value->type);
-  json.StringMember("bytes", Hex(value->bytes, ""));
-  json.StringMember("text", std::string_view(value->bytes.c_str()));
-  json.EndObject();
+  JsonObject object;
+  object.StringMember("type", TypeText(value->type));
+  object.NumberMember("typeNumber", value->type);
+  object.StringMember("bytes", Hex(value->bytes, ""));
+  object.StringMember("text", std::string_view(value->bytes.c_str()));
+  json.Member(name, object.Take());
 }
 
-void OptionalString(JsonWriter& json, std::string_view name, std::string_view text) {
-  json.Key(name);
+void OptionalString(JsonObject& json, std::string_view name, std::string_view text) {
   if (text.empty()) {
-    json.Null();
+    json.NullMember(name);
   } else {
-    json.String(text);
+    json.StringMember(name, text);
   }
 }
 
 struct StepWriter {
-  JsonWriter& json;
+  JsonObject& json;
 
   void operator()(const RegistryReadStep& s) const {
     json.StringMember("step", "read");
@@ -59,10 +88,7 @@ struct StepWriter {
       OptionalString(json, "line2", s.lines.size() >= 2 ? std::string_view(s.lines[1]) : "");
       OptionalString(json, "line3", s.lines.size() >= 3 ? std::string_view(s.lines[2]) : "");
     }
-    json.Key("lines");
-    json.BeginArray();
-    for (const std::string& line : s.lines) json.String(line);
-    json.EndArray();
+    json.StringsMember("lines", s.lines);
   }
   void operator()(const ProbeStep& s) const {
     json.StringMember("step", "probe");
@@ -107,8 +133,8 @@ std::string_view ActionId(ChangeKind kind) {
   return "";
 }
 
-void WriteChange(JsonWriter& json, const RegistryChange& change) {
-  json.BeginObject();
+Json ChangeObject(const RegistryChange& change) {
+  JsonObject json;
   json.StringMember("action", ActionId(change.kind));
   json.StringMember("root", RootName(change.root));
   OptionalString(json, "view",
@@ -121,7 +147,7 @@ void WriteChange(JsonWriter& json, const RegistryChange& change) {
     if (change.kind == ChangeKind::SetValue) WriteValue(json, "value", change.value);
     WriteValue(json, "now", change.current);
   }
-  json.EndObject();
+  return json.Take();
 }
 
 std::string_view ChangeId(JavaHomeAfter::Change change) {
@@ -139,32 +165,29 @@ std::string_view ChangeId(JavaHomeAfter::Change change) {
 }  // namespace
 
 std::string JsonReport(const Explanation& explanation) {
-  JsonWriter json;
-  json.BeginObject();
+  JsonObject json;
   json.StringMember("program", "ravelcheck-explain");
   json.StringMember("type", explanation.type);
   json.StringMember("mode", explanation.mode);
-  json.Key("steps");
-  json.BeginArray();
+  Json steps = Json::array();
   for (const Step& step : explanation.steps) {
-    json.BeginObject();
-    std::visit(StepWriter{json}, step);
-    json.EndObject();
+    JsonObject object;
+    std::visit(StepWriter{object}, step);
+    steps.push_back(object.Take());
   }
-  json.EndArray();
-  json.Key("wouldRecord");
-  json.BeginArray();
-  for (const RegistryChange& change : explanation.changes) WriteChange(json, change);
-  json.EndArray();
+  json.Member("steps", std::move(steps));
+  Json changes = Json::array();
+  for (const RegistryChange& change : explanation.changes) changes.push_back(ChangeObject(change));
+  json.Member("wouldRecord", std::move(changes));
   const JavaHomeAfter after = WouldLeaveJavaHome(explanation);
-  json.Key("javaHome");
-  json.BeginObject();
-  WriteValue(json, "now", explanation.javaHomeNow);
-  json.StringMember("change", ChangeId(after.change));
-  WriteValue(json, "after", after.value);
-  json.EndObject();
-  json.EndObject();
-  return json.Text();
+  JsonObject javaHome;
+  WriteValue(javaHome, "now", explanation.javaHomeNow);
+  javaHome.StringMember("change", ChangeId(after.change));
+  WriteValue(javaHome, "after", after.value);
+  json.Member("javaHome", javaHome.Take());
+  // ensure_ascii: the code points above 127, the machine's bytes among them, come out as \u00XX
+  // escapes, so the report is plain ASCII whatever the console's code page.
+  return json.Take().dump(2, ' ', true) + "\n";
 }
 
 }  // namespace ravel::explain

@@ -9,11 +9,13 @@
 #include <vector>
 
 #include "demo_machine.h"
-#include "json_value.h"
+#include "json_reading.h"
 #include "wine_machine.h"
 
 namespace ravel::e2e {
 namespace {
+
+using json_reading::Text;
 
 std::string Unhex(const std::string& hex) {
   std::string bytes;
@@ -105,15 +107,14 @@ TEST_F(ExplainOnTheDemoMachine, JsonWouldBeValuesAreWhatTheProductThenRecords) {
   std::map<std::string, std::string> wouldRecord;  // "<root> <view> <name>" -> bytes
   for (const std::string type : {"jre", "java"}) {
     const std::string out = Explain({"type=" + type, "mode=no-silent", "--json"}).out;
-    std::string error;
-    const std::optional<json::Value> report = json::Parse(out, &error);
-    ASSERT_TRUE(report.has_value()) << error << "\n" << out;
-    EXPECT_EQ((*report)["type"].text, type);
-    for (const json::Value& change : (*report)["wouldRecord"].items) {
-      if (change["action"].text != "set") continue;
-      const std::string view = change["view"].IsNull() ? "-" : change["view"].text;
-      wouldRecord[change["root"].text + " " + view + " " + change["name"].text] =
-          Unhex(change["value"]["bytes"].text);
+    json_reading::Json report;
+    ASSERT_NO_THROW(report = json_reading::Parse(out)) << out;
+    EXPECT_EQ(Text(report.at("type")), type);
+    for (const json_reading::Json& change : report.at("wouldRecord")) {
+      if (Text(change.at("action")) != "set") continue;
+      const std::string view = change.at("view").is_null() ? "-" : Text(change.at("view"));
+      wouldRecord[Text(change.at("root")) + " " + view + " " + Text(change.at("name"))] =
+          Unhex(Text(change.at("value").at("bytes")));
     }
   }
   EXPECT_EQ(machine_.SetupState(), before_);

@@ -2,31 +2,43 @@
 // machine's bytes given back exactly.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <string>
+#include <vector>
+
 #include "explain/json_report.h"
-#include "explain/json_writer.h"
+#include "explain/json_text.h"
 #include "explain_fixtures.h"
 #include "jre_fixtures.h"
-#include "json_value.h"
+#include "json_reading.h"
 
 namespace ravel {
 namespace {
 
 using namespace explain_fixtures;
 using namespace jre_fixtures;
-using json::Value;
-using Kind = json::Value::Kind;
+using json_reading::Json;
+using json_reading::Text;
 
 const std::string kOpen = "C:\\Java\\open-11";
 // A runtime directory that a Western European machine could well have: an accented letter in
 // Windows-1252 (0xE9) and a quote-free path with blanks and parentheses.
 const std::string kAccented = "C:\\Program Files (x86)\\Caf\xE9\\jre";
 
-Value ParsedReport(const Explanation& explanation) {
+Json ParsedReport(const Explanation& explanation) {
   const std::string text = explain::JsonReport(explanation);
-  std::string error;
-  const std::optional<Value> parsed = json::Parse(text, &error);
-  EXPECT_TRUE(parsed.has_value()) << error << "\n" << text;
-  return parsed.value_or(Value{});
+  try {
+    return json_reading::Parse(text);
+  } catch (const std::exception& error) {
+    ADD_FAILURE() << error.what() << "\n" << text;
+    return Json();
+  }
+}
+
+std::vector<std::string> MemberNames(const Json& object) {
+  std::vector<std::string> names;
+  for (const auto& member : object.items()) names.push_back(member.key());
+  return names;
 }
 
 Explanation ExplainSample(sim::SimulatedMachine& machine) {
@@ -40,23 +52,23 @@ Explanation ExplainSample(sim::SimulatedMachine& machine) {
 
 TEST(ExplainJson, IsValidJsonWithTheDocumentedTopLevel) {
   sim::SimulatedMachine machine;
-  const Value report = ParsedReport(ExplainSample(machine));
-  ASSERT_EQ(report.kind, Kind::Object);
-  EXPECT_EQ(report.memberOrder, (std::vector<std::string>{"program", "type", "mode", "steps",
-                                                          "wouldRecord", "javaHome"}));
-  EXPECT_EQ(report["type"].text, "jre");
-  EXPECT_EQ(report["mode"].text, "no-silent");
-  EXPECT_EQ(report["steps"].kind, Kind::Array);
-  EXPECT_EQ(report["wouldRecord"].kind, Kind::Array);
-  EXPECT_EQ(report["javaHome"]["change"].text, "unchanged");
-  EXPECT_TRUE(report["javaHome"]["now"].IsNull());
+  const Json report = ParsedReport(ExplainSample(machine));
+  ASSERT_TRUE(report.is_object());
+  EXPECT_EQ(MemberNames(report), (std::vector<std::string>{"program", "type", "mode", "steps",
+                                                           "wouldRecord", "javaHome"}));
+  EXPECT_EQ(Text(report.at("type")), "jre");
+  EXPECT_EQ(Text(report.at("mode")), "no-silent");
+  EXPECT_TRUE(report.at("steps").is_array());
+  EXPECT_TRUE(report.at("wouldRecord").is_array());
+  EXPECT_EQ(Text(report.at("javaHome").at("change")), "unchanged");
+  EXPECT_TRUE(report.at("javaHome").at("now").is_null());
 }
 
 TEST(ExplainJson, EveryStepSaysWhatItIsAndCarriesItsFields) {
   sim::SimulatedMachine machine;
   const Explanation explanation = ExplainSample(machine);
-  const Value report = ParsedReport(explanation);
-  ASSERT_EQ(report["steps"].items.size(), explanation.steps.size());
+  const Json report = ParsedReport(explanation);
+  ASSERT_EQ(report.at("steps").size(), explanation.steps.size());
   const std::map<std::string, std::vector<std::string>> fields = {
       {"read", {"root", "key", "view", "name", "found", "text"}},
       {"listed", {"javaExe"}},
@@ -69,11 +81,13 @@ TEST(ExplainJson, EveryStepSaysWhatItIsAndCarriesItsFields) {
         "explanation"}},
   };
   std::map<std::string, int> seen;
-  for (const Value& step : report["steps"].items) {
-    const std::string name = step["step"].text;
+  for (const Json& step : report.at("steps")) {
+    const std::string name = Text(step.at("step"));
     ++seen[name];
     ASSERT_EQ(fields.count(name), 1u) << name;
-    for (const std::string& field : fields.at(name)) EXPECT_TRUE(step.Has(field)) << name << field;
+    for (const std::string& field : fields.at(name)) {
+      EXPECT_TRUE(step.contains(field)) << name << field;
+    }
   }
   EXPECT_GT(seen["read"], 0);
   EXPECT_GT(seen["run"], 0);
@@ -83,23 +97,24 @@ TEST(ExplainJson, EveryStepSaysWhatItIsAndCarriesItsFields) {
 
 TEST(ExplainJson, ChildrenCarryLinesTwoAndThreeAndProbesTheirKind) {
   sim::SimulatedMachine machine;
-  const Value report = ParsedReport(ExplainSample(machine));
+  const Json report = ParsedReport(ExplainSample(machine));
   const std::string probeCommand = RuntimeCommand(kOpen + "\\bin\\java.exe");
   bool foundChild = false;
   bool foundProbe = false;
-  for (const Value& step : report["steps"].items) {
-    if (step["step"].text == "run" && step["commandLine"].text == probeCommand) {
+  for (const Json& step : report.at("steps")) {
+    if (Text(step.at("step")) == "run" && Text(step.at("commandLine")) == probeCommand) {
       foundChild = true;
-      EXPECT_EQ(step["purpose"].text, "version");
-      EXPECT_TRUE(step["ran"].boolean);
-      EXPECT_EQ(step["line2"].text, "OpenJDK Runtime Environment AdoptOpenJDK (build 11.0.10+9)\n");
-      EXPECT_EQ(step["line3"].text,
+      EXPECT_EQ(Text(step.at("purpose")), "version");
+      EXPECT_EQ(step.at("ran"), true);
+      EXPECT_EQ(Text(step.at("line2")),
+                "OpenJDK Runtime Environment AdoptOpenJDK (build 11.0.10+9)\n");
+      EXPECT_EQ(Text(step.at("line3")),
                 "OpenJDK 64-Bit Server VM AdoptOpenJDK (build 11.0.10+9, mixed mode)\n");
     }
-    if (step["step"].text == "probe" && step["javaExe"].text == kOpen + "\\bin\\java.exe") {
+    if (Text(step.at("step")) == "probe" && Text(step.at("javaExe")) == kOpen + "\\bin\\java.exe") {
       foundProbe = true;
-      EXPECT_EQ(step["kind"].text, "OpenBuild64");
-      EXPECT_EQ(step["kindNumber"].number, 4);
+      EXPECT_EQ(Text(step.at("kind")), "OpenBuild64");
+      EXPECT_EQ(step.at("kindNumber"), 4);
     }
   }
   EXPECT_TRUE(foundChild);
@@ -108,21 +123,21 @@ TEST(ExplainJson, ChildrenCarryLinesTwoAndThreeAndProbesTheirKind) {
 
 TEST(ExplainJson, WouldRecordGivesViewTypeAndExactBytes) {
   sim::SimulatedMachine machine;
-  const Value report = ParsedReport(ExplainSample(machine));
+  const Json report = ParsedReport(ExplainSample(machine));
   std::vector<std::string> actions;
-  for (const Value& change : report["wouldRecord"].items) actions.push_back(change["action"].text);
+  for (const Json& change : report.at("wouldRecord")) actions.push_back(Text(change.at("action")));
   EXPECT_EQ(actions, (std::vector<std::string>{"create-key", "set", "set", "create-key", "set",
                                                "create-key", "set"}));
-  const Value& perUser = report["wouldRecord"][1];
-  EXPECT_EQ(perUser["root"].text, "HKCU");
-  EXPECT_TRUE(perUser["view"].IsNull());
-  EXPECT_EQ(perUser["name"].text, "Ravelcheck32");
-  EXPECT_EQ(perUser["value"]["type"].text, "REG_SZ");
-  EXPECT_EQ(perUser["value"]["bytes"].text, "31");
-  const Value& location32 = report["wouldRecord"][6];
-  EXPECT_EQ(location32["view"].text, "32-bit");
-  EXPECT_EQ(location32["value"]["text"].text, kAccented);
-  EXPECT_EQ(location32["value"]["bytes"].text,
+  const Json& perUser = report.at("wouldRecord").at(1);
+  EXPECT_EQ(Text(perUser.at("root")), "HKCU");
+  EXPECT_TRUE(perUser.at("view").is_null());
+  EXPECT_EQ(Text(perUser.at("name")), "Ravelcheck32");
+  EXPECT_EQ(Text(perUser.at("value").at("type")), "REG_SZ");
+  EXPECT_EQ(Text(perUser.at("value").at("bytes")), "31");
+  const Json& location32 = report.at("wouldRecord").at(6);
+  EXPECT_EQ(Text(location32.at("view")), "32-bit");
+  EXPECT_EQ(Text(location32.at("value").at("text")), kAccented);
+  EXPECT_EQ(Text(location32.at("value").at("bytes")),
             "433A5C50726F6772616D2046696C65732028783836295C436166E95C6A726500");
 }
 
@@ -131,20 +146,56 @@ TEST(ExplainJson, TextsFromTheMachineComeBackByteForByte) {
   for (const std::string& text :
        {std::string("plain"), kAccented, std::string("quote \" backslash \\ tab \t cr \r lf \n"),
         std::string(kAwkward, sizeof kAwkward - 1)}) {
-    std::string error;
-    const auto parsed = json::Parse(explain::JsonString(text), &error);
-    ASSERT_TRUE(parsed.has_value()) << error;
-    EXPECT_EQ(parsed->text, text);
+    Explanation explanation;
+    explanation.type = text;
+    explanation.steps.push_back(
+        explain::ChildStep{text, explain::ChildPurpose::Listing, true, {text, text}, text});
+    const Json report = ParsedReport(explanation);
+    EXPECT_EQ(Text(report.at("type")), text);
+    const Json& child = report.at("steps").at(0);
+    EXPECT_EQ(Text(child.at("commandLine")), text);
+    EXPECT_EQ(Text(child.at("program")), text);
+    EXPECT_EQ(Text(child.at("lines").at(1)), text);
   }
+}
+
+TEST(ExplainJson, TheReportIsAsciiWithEveryOtherByteEscaped) {
+  Explanation explanation;
+  explanation.type = "caf\xE9 \x01 \x7F \x80\xFF";
+  std::string report = explain::JsonReport(explanation);
+  for (const char c : report) {
+    EXPECT_TRUE(c == '\n' || (c >= 0x20 && c < 0x7F)) << static_cast<int>(c);
+  }
+  ASSERT_FALSE(report.empty());
+  EXPECT_EQ(report.back(), '\n');
+  for (char& c : report) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  EXPECT_NE(report.find(R"("caf\u00e9 \u0001 \u007f \u0080\u00ff")"), std::string::npos) << report;
+}
+
+TEST(ExplainJson, EachByteAboveAsciiBecomesTheCodePointOfTheSameNumber) {
+  EXPECT_EQ(explain::BytesAsUtf8("plain \x01\x7F"), "plain \x01\x7F");
+  EXPECT_EQ(explain::BytesAsUtf8("caf\xE9 \x80\xBF\xC0\xFF"),
+            "caf\xC3\xA9 \xC2\x80\xC2\xBF\xC3\x80\xC3\xBF");
+  EXPECT_EQ(explain::BytesAsUtf8(std::string("a\0b", 3)), std::string("a\0b", 3));
 }
 
 TEST(ExplainJson, TheParserRejectsWhatIsNotJson) {
   for (const std::string& text :
        {std::string("{\"a\": 1,}"), std::string("[1 2]"), std::string("{\"a\" 1}"),
         std::string("\"raw \x01 byte\""), std::string("{} {}"), std::string("{\"a\":1,\"a\":2}"),
-        std::string("\"caf\xE9\"")}) {
-    EXPECT_FALSE(json::Parse(text).has_value()) << text;
+        std::string("[{\"b\":{},\"b\":1}]"), std::string("\"caf\xE9\"")}) {
+    EXPECT_THROW(json_reading::Parse(text), std::exception) << text;
   }
+  EXPECT_NO_THROW(json_reading::Parse(R"({"a": {"a": 1}, "b": [{"a": 2}, {"a": 3}]})"));
+}
+
+TEST(ExplainJson, TextTakesOnlyStringsOfCodePointsUpToFF) {
+  EXPECT_EQ(Text(json_reading::Parse(R"("caf\u00e9 \u00FF \u0000")")),
+            std::string("caf\xE9 \xFF \0", 8));
+  EXPECT_THROW(Text(json_reading::Parse(R"("\u0100")")), std::exception);
+  EXPECT_THROW(Text(json_reading::Parse(R"("\u20ac")")), std::exception);
+  EXPECT_THROW(Text(json_reading::Parse("1")), std::exception);
+  EXPECT_THROW(Text(json_reading::Parse("null")), std::exception);
 }
 
 }  // namespace

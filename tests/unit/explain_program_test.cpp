@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "json_value.h"
+#include "json_reading.h"
 #include "sim/simulated_machine.h"
 
 namespace ravel {
@@ -64,10 +64,9 @@ TEST(ExplainProgram, PrintsTheTextReportOrTheJsonReport) {
   const char* const json[] = {"x", "type=java", "mode=silent", "--json"};
   const auto jsonOutput = RunExplainProgram(machine, 4, json);
   EXPECT_EQ(jsonOutput.exitCode, 0);
-  const auto parsed = ravel::json::Parse(jsonOutput.out);
-  ASSERT_TRUE(parsed.has_value());
-  EXPECT_EQ((*parsed)["type"].text, "java");
-  EXPECT_EQ((*parsed)["mode"].text, "silent");
+  const json_reading::Json parsed = json_reading::Parse(jsonOutput.out);
+  EXPECT_EQ(json_reading::Text(parsed.at("type")), "java");
+  EXPECT_EQ(json_reading::Text(parsed.at("mode")), "silent");
 }
 
 }  // namespace
