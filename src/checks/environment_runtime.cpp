@@ -20,11 +20,8 @@ std::string ReadEnvironmentValue(Os& os, const char* name) {
 EnvironmentRuntime Settle(CheckContext& check, EnvironmentRuntime found, std::string_view reason,
                           std::string_view candidate) {
   const bool taken = TakesJreHome(found);
-  check.trail.Decided({.outcome = taken ? Outcome::Accepted : Outcome::PassedOver,
-                       .reason = reason,
-                       .bitness = Bitness::Bits64,
-                       .candidate = candidate,
-                       .location = taken ? candidate : std::string_view()});
+  check.trail.Decided({taken ? Outcome::Accepted : Outcome::PassedOver, reason, Bitness::Bits64,
+                       candidate, taken ? candidate : std::string_view()});
   return found;
 }
 
@@ -39,15 +36,13 @@ EnvironmentRuntime FindEnvironmentRuntime(CheckContext& check) {
   // other kind of installation is not what its name promises and is disregarded.
   if (HasJavaCompiler(check.os, jreHome)) {
     jreHomeKind = RuntimeKind::Unsuitable;
-    check.trail.Decided(
-        {.reason = "jre-home-holds-compiler", .bitness = Bitness::Bits64, .candidate = jreHome});
+    check.trail.Decided({Outcome::PassedOver, "jre-home-holds-compiler", Bitness::Bits64, jreHome});
   }
   if (!HasJavaCompiler(check.os, javaHome)) {
     javaHomeKind = RuntimeKind::Unsuitable;
     if (!javaHome.empty()) {
-      check.trail.Decided({.reason = "java-home-lacks-compiler",
-                           .bitness = Bitness::Bits64,
-                           .candidate = javaHome});
+      check.trail.Decided(
+          {Outcome::PassedOver, "java-home-lacks-compiler", Bitness::Bits64, javaHome});
     }
   }
 

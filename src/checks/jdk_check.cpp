@@ -20,10 +20,11 @@ void RunJdkCheck(Os& os, Trail& trail, CheckMode mode) {
   if (!search.verdict) {
     RegistryFallbackPass(check, RegistryView::View32, RuntimeKind::Branded32, search);
   }
-  trail.Decided(
-      {.outcome = search.verdict ? Outcome::Found : Outcome::NotFound,
-       .reason = "kit-verdict",
-       .location = search.verdict ? TextViewOf(search.jdkDirectory) : std::string_view()});
+  trail.Decided({search.verdict ? Outcome::Found : Outcome::NotFound,
+                 "kit-verdict",
+                 Bitness::None,
+                 {},
+                 search.verdict ? TextViewOf(search.jdkDirectory) : std::string_view()});
   if (mode == CheckMode::NoSilent) {
     RecordSetupValues(os, SetupKeyTarget::PerUser,
                       {VerdictFlag(contract::kJdkVerdictValue, search.verdict)});

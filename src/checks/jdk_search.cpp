@@ -28,7 +28,7 @@ void RankOpenKit(CheckContext& check, const std::string& javaExe, JdkSearch& sea
   // then looked for under a directory that cannot hold it.
   const std::string kitDirectory = ReplaceAll(javaExe, contract::kJavaExeSuffix, "");
   if (!HasJavaCompiler(check.os, kitDirectory)) {
-    check.trail.Decided({.reason = "no-compiler-beside", .candidate = kitDirectory});
+    check.trail.Decided({Outcome::PassedOver, "no-compiler-beside", Bitness::None, kitDirectory});
     return;
   }
   search.verdict = true;
@@ -57,14 +57,11 @@ void RankOpenKit(CheckContext& check, const std::string& javaExe, JdkSearch& sea
 void CrossCheckBranded(CheckContext& check, const std::string& javaExe, RegistryView view,
                        RuntimeKind kind, JdkSearch& search) {
   if (search.verdict) {
-    check.trail.Decided(
-        {.reason = "kit-already-found", .bitness = BitnessOf(view), .candidate = javaExe});
+    check.trail.Decided({Outcome::PassedOver, "kit-already-found", BitnessOf(view), javaExe});
     return;
   }
-  check.trail.Decided({.outcome = Outcome::DeferredToRegisteredHome,
-                       .reason = "registered-kit-decides",
-                       .bitness = BitnessOf(view),
-                       .candidate = javaExe});
+  check.trail.Decided(
+      {Outcome::DeferredToRegisteredHome, "registered-kit-decides", BitnessOf(view), javaExe});
   RegistryCrossCheck(check, view, kind, search);
 }
 
@@ -82,7 +79,7 @@ void HandleListedRuntime(CheckContext& check, const std::string& javaExe, JdkSea
       RankOpenKit(check, javaExe, search);
       break;
     case RuntimeKind::Unsuitable:
-      check.trail.Decided({.reason = "not-accepted-java-8", .candidate = javaExe});
+      check.trail.Decided({Outcome::PassedOver, "not-accepted-java-8", Bitness::None, javaExe});
       break;
   }
 }
@@ -103,11 +100,10 @@ void RegistryCrossCheck(CheckContext& check, RegistryView view, RuntimeKind expe
   search.verdict = ClassifyRuntimeHome(check, registered, RuntimeProbe::Java8Runtime) == expected;
   if (!search.verdict) search.jdkDirectory[0] = '\0';
   check.trail.Decided(
-      {.outcome = search.verdict ? Outcome::Accepted : Outcome::PassedOver,
-       .reason = search.verdict ? "registered-kit-matches"sv : "registered-kit-does-not-match"sv,
-       .bitness = BitnessOf(view),
-       .candidate = registered,
-       .location = search.verdict ? std::string_view(registered) : std::string_view()});
+      {search.verdict ? Outcome::Accepted : Outcome::PassedOver,
+       search.verdict ? "registered-kit-matches"sv : "registered-kit-does-not-match"sv,
+       BitnessOf(view), registered,
+       search.verdict ? std::string_view(registered) : std::string_view()});
 }
 
 void RegistryFallbackPass(CheckContext& check, RegistryView view, RuntimeKind expected,
@@ -120,12 +116,9 @@ void RegistryFallbackPass(CheckContext& check, RegistryView view, RuntimeKind ex
     search.verdict = ClassifyRuntimeHome(check, directory, RuntimeProbe::Java8Runtime) == expected;
     reason = search.verdict ? "registered-kit-accepted"sv : "registered-kit-wrong-kind"sv;
   }
-  check.trail.Decided(
-      {.outcome = search.verdict ? Outcome::Accepted : Outcome::PassedOver,
-       .reason = reason,
-       .bitness = BitnessOf(view),
-       .candidate = directory,
-       .location = search.verdict ? std::string_view(directory) : std::string_view()});
+  check.trail.Decided({search.verdict ? Outcome::Accepted : Outcome::PassedOver, reason,
+                       BitnessOf(view), directory,
+                       search.verdict ? std::string_view(directory) : std::string_view()});
 }
 
 }  // namespace ravel

@@ -10,10 +10,11 @@ namespace ravel {
 namespace {
 
 void NoteVerdict(Trail& trail, RegistryView view, bool found, const TextBuffer& location) {
-  trail.Decided({.outcome = found ? Outcome::Found : Outcome::NotFound,
-                 .reason = "runtime-verdict",
-                 .bitness = BitnessOf(view),
-                 .location = found ? TextViewOf(location) : std::string_view()});
+  trail.Decided({found ? Outcome::Found : Outcome::NotFound,
+                 "runtime-verdict",
+                 BitnessOf(view),
+                 {},
+                 found ? TextViewOf(location) : std::string_view()});
 }
 
 void RecordOutcome(Os& os, const JreSearchState& state, CheckMode mode) {

@@ -75,18 +75,14 @@ void WeighAgainstBest(CheckContext& check, JreSearchState& state, RuntimeKind ki
 void HandleBranded(CheckContext& check, JreSearchState& state, RuntimeKind kind,
                    const std::string& javaExe) {
   if (VerdictOf(state, kind)) {
-    check.trail.Decided(
-        {.reason = "bitness-already-settled", .bitness = BitnessOf(kind), .candidate = javaExe});
+    check.trail.Decided({Outcome::PassedOver, "bitness-already-settled", BitnessOf(kind), javaExe});
     return;
   }
   (Is64Bit(kind) ? state.brandedFound64 : state.brandedFound32) = true;
   const RegistryView view = Is64Bit(kind) ? RegistryView::View64 : RegistryView::View32;
   if (ReadRegisteredJavaHome(check.os, view, LocationOf(state, kind))) {
-    check.trail.Decided({.outcome = Outcome::DeferredToRegisteredHome,
-                         .reason = "registered-home-decides",
-                         .bitness = BitnessOf(kind),
-                         .candidate = javaExe,
-                         .location = TextViewOf(LocationOf(state, kind))});
+    check.trail.Decided({Outcome::DeferredToRegisteredHome, "registered-home-decides",
+                         BitnessOf(kind), javaExe, TextViewOf(LocationOf(state, kind))});
     return;
   }
   WeighAgainstBest(check, state, kind, javaExe);
@@ -105,7 +101,7 @@ void HandleListedRuntime(CheckContext& check, JreSearchState& state, const std::
       HandleBranded(check, state, kind, javaExe);
       break;
     case RuntimeKind::Unsuitable:
-      check.trail.Decided({.reason = "not-accepted-java-11", .candidate = javaExe});
+      check.trail.Decided({Outcome::PassedOver, "not-accepted-java-11", Bitness::None, javaExe});
       break;
   }
 }
@@ -145,11 +141,9 @@ bool FindRegisteredRuntime(CheckContext& check, RegistryView view, TextBuffer& l
       kind != RuntimeKind::Unsuitable && Is64Bit(kind) == (view == RegistryView::View64);
   const std::string_view notFound =
       home.empty() ? "nothing-registered"sv : "registered-runtime-not-of-bitness"sv;
-  check.trail.Decided({.outcome = found ? Outcome::Accepted : Outcome::PassedOver,
-                       .reason = found ? "registered-runtime-of-bitness"sv : notFound,
-                       .bitness = BitnessOf(view),
-                       .candidate = home,
-                       .location = found ? std::string_view(home) : std::string_view()});
+  check.trail.Decided({found ? Outcome::Accepted : Outcome::PassedOver,
+                       found ? "registered-runtime-of-bitness"sv : notFound, BitnessOf(view), home,
+                       found ? std::string_view(home) : std::string_view()});
   return found;
 }
 

@@ -28,6 +28,7 @@ enum class Outcome {
 
 enum class Bitness { None, Bits32, Bits64 };
 
+// Notes name their members in order while they stop at the location, and by name beyond it.
 struct Decision {
   Outcome outcome = Outcome::PassedOver;
   // The branch taken, as the stable identifier that reports and tools know it by.
