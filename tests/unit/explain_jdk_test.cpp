@@ -7,11 +7,13 @@
 #include "explain/text_report.h"
 #include "explain_fixtures.h"
 #include "machine_names.h"
+#include "sim/java_banners.h"
 
 namespace ravel {
 namespace {
 
 using namespace explain_fixtures;
+using namespace banners;
 using explain::ChangeKind;
 using explain::JavaHomeAfter;
 using explain::ProbeStep;
@@ -23,21 +25,6 @@ using sim::Runtime;
 using sim::SimulatedMachine;
 
 const std::string kKitKey = "SOFTWARE\\JavaSoft\\Java Development Kit";
-
-std::string AdoptBanner(int update) {
-  const std::string u = std::to_string(update);
-  return "openjdk version \"1.8.0_" + u +
-         "\"\nOpenJDK Runtime Environment (AdoptOpenJDK)(build 1.8.0_" + u +
-         "-b08)\nOpenJDK 64-Bit Server VM (AdoptOpenJDK)(build 25." + u + "-b08, mixed mode)\n";
-}
-std::string BrandedBanner(int update) {
-  const std::string u = std::to_string(update);
-  return "java version \"1.8.0_" + u + "\"\nJava(TM) SE Runtime Environment (build 1.8.0_" + u +
-         "-b09)\nJava HotSpot(TM) 64-Bit Server VM (build 25." + u + "-b09, mixed mode)\n";
-}
-const std::string kJava17Banner =
-    "openjdk version \"17.0.1\" 2021-10-19\nOpenJDK Runtime Environment (build 17.0.1+12-39)\n"
-    "OpenJDK 64-Bit Server VM (build 17.0.1+12-39, mixed mode, sharing)\n";
 
 const std::string kBrandedRuntime = "C:\\Program Files\\Java\\jre1.8.0_281";
 const std::string kBrandedKit = "C:\\Program Files\\Java\\jdk1.8.0_281";
@@ -73,12 +60,12 @@ const RegistryValue kOldJavaHome =
 // a later update, an AdoptOpenJDK runtime without compiler, a Java 17 kit and a second branded
 // runtime. The per-user key holds an earlier verdict.
 void BuildKitOnPath(SimulatedMachine& machine) {
-  AddInstall(machine, kBrandedRuntime, BrandedBanner(281), false);
-  AddInstall(machine, kBrandedKit, BrandedBanner(281), true);
-  AddInstall(machine, kAdoptKit, AdoptBanner(282), true);
-  AddInstall(machine, kAdoptRuntime, AdoptBanner(292), false);
-  AddInstall(machine, kJava17, kJava17Banner, true);
-  AddInstall(machine, kLaterBranded, BrandedBanner(291), false);
+  AddInstall(machine, kBrandedRuntime, Java8Branded(281), false);
+  AddInstall(machine, kBrandedKit, Java8Branded(281), true);
+  AddInstall(machine, kAdoptKit, Java8Adopt(282), true);
+  AddInstall(machine, kAdoptRuntime, Java8Adopt(292), false);
+  AddInstall(machine, kJava17, kOpenJdk17x64, true);
+  AddInstall(machine, kLaterBranded, Java8Branded(291), false);
   SetPath(machine, {kBrandedRuntime, kAdoptKit, kAdoptRuntime, kJava17, kLaterBranded});
   RegisterKit(machine, k64, kBrandedKit);
   machine.SetValue(kHklm, k64, kEnvironmentKey, "JAVA_HOME", kOldJavaHome);
@@ -219,8 +206,8 @@ TEST_F(ExplainJdk, TextReportSaysWhatJavaHomeWouldBecome) {
 
 TEST(ExplainJdkRemoval, ARegisteredKitWithoutCompilerWouldRemoveJavaHome) {
   auto build = [](SimulatedMachine& machine) {
-    AddInstall(machine, kBrandedRuntime, BrandedBanner(281), false);
-    AddInstall(machine, kBrandedKit, BrandedBanner(281), false);  // registered, no javac
+    AddInstall(machine, kBrandedRuntime, Java8Branded(281), false);
+    AddInstall(machine, kBrandedKit, Java8Branded(281), false);  // registered, no javac
     SetPath(machine, {kBrandedRuntime});
     RegisterKit(machine, k64, kBrandedKit);
     machine.SetString(kHklm, k64, kEnvironmentKey, "JAVA_HOME", "C:\\Old");

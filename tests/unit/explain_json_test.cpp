@@ -7,12 +7,14 @@
 #include "explain_fixtures.h"
 #include "jre_fixtures.h"
 #include "json_value.h"
+#include "sim/java_banners.h"
 
 namespace ravel {
 namespace {
 
 using namespace explain_fixtures;
 using namespace jre_fixtures;
+using namespace banners;
 using json::Value;
 using Kind = json::Value::Kind;
 
@@ -30,11 +32,11 @@ Value ParsedReport(const Explanation& explanation) {
 }
 
 Explanation ExplainSample(sim::SimulatedMachine& machine) {
-  Build(machine,
-        MachineLayout{std::nullopt,
-                      std::nullopt,
-                      {Java{kOpen, Open64(), false, false, true}, Java{kAccented, Open32()}},
-                      Registered(RegistryView::View32, kRuntimeKey, "11", kAccented)});
+  Build(machine, MachineLayout{std::nullopt,
+                               std::nullopt,
+                               {Java{kOpen, kAdopt11x64, false, false, true},
+                                Java{kAccented, Java11Adopt("11.0.10+9", Vm::Client32)}},
+                               Registered(RegistryView::View32, kRuntimeKey, "11", kAccented)});
   return Explain(machine, CheckType::Jre, CheckMode::NoSilent);
 }
 

@@ -7,40 +7,19 @@
 #include <vector>
 
 #include "machine_names.h"
+#include "sim/java_banners.h"
 #include "sim/simulated_machine.h"
 
 namespace ravel {
 namespace {
 
+using namespace banners;
 using sim::OsCall;
 using sim::RegistryValue;
 using sim::Runtime;
 using sim::SimulatedMachine;
 
 const std::string kKitKey = "SOFTWARE\\JavaSoft\\Java Development Kit";
-
-// --- What "java -version" prints ---
-
-std::string AdoptBanner(int update, int bits = 64) {
-  const std::string u = std::to_string(update);
-  const std::string vm = bits == 64 ? "OpenJDK 64-Bit Server VM" : "OpenJDK Client VM";
-  return "openjdk version \"1.8.0_" + u +
-         "\"\nOpenJDK Runtime Environment (AdoptOpenJDK)(build 1.8.0_" + u + "-b08)\n" + vm +
-         " (AdoptOpenJDK)(build 25." + u + "-b08, mixed mode)\n";
-}
-
-std::string BrandedBanner(int update, int bits = 64) {
-  const std::string u = std::to_string(update);
-  const std::string vm =
-      bits == 64 ? "Java HotSpot(TM) 64-Bit Server VM" : "Java HotSpot(TM) Client VM";
-  return "java version \"1.8.0_" + u + "\"\nJava(TM) SE Runtime Environment (build 1.8.0_" + u +
-         "-b09)\n" + vm + " (build 25." + u + "-b09, mixed mode)\n";
-}
-
-// Another vendor's OpenJDK 8: neither family.
-const std::string kOtherOpenBanner =
-    "openjdk version \"1.8.0_282\"\nOpenJDK Runtime Environment (build 1.8.0_282-b08)\n"
-    "OpenJDK 64-Bit Server VM (build 25.282-b08, mixed mode)\n";
 
 // --- A machine stated as data ---
 
@@ -190,43 +169,43 @@ TEST(RunJdkCheck, EachKindOnTheSearchPathLeadsToItsOwnAction) {
   const std::vector<Registration> registered = {{k64, "C:\\Kit64"}, {k32, "C:\\Kit32"}};
   const auto machineWith = [&](const std::string& banner, bool javac = true) {
     return MachineLayout{
-        {OnPath("C:\\Rt", banner, javac), OffPath("C:\\Kit64", BrandedBanner(281), false),
-         OffPath("C:\\Kit32", BrandedBanner(281, 32))},
+        {OnPath("C:\\Rt", banner, javac), OffPath("C:\\Kit64", Java8Branded(281), false),
+         OffPath("C:\\Kit32", Java8Branded(281, Vm::Client32))},
         registered};
   };
   const std::vector<Case> cases = {
       {"unsuitable: nothing, then the fallbacks (64-bit kit lacks javac, 32-bit taken)",
-       machineWith(kOtherOpenBanner),
+       machineWith(kOpenJdk8u282x64),
        "1",
        SetTo("C:\\Kit32"),
        {"where", "run C:\\Rt\\bin\\java.exe", "run C:\\Kit32\\bin\\java.exe"},
        {64, 32}},
       {"Branded32: cross-check in the 32-bit view",
-       machineWith(BrandedBanner(281, 32)),
+       machineWith(Java8Branded(281, Vm::Client32)),
        "1",
        SetTo("C:\\Kit32"),
        {"where", "run C:\\Rt\\bin\\java.exe", "run C:\\Kit32\\bin\\java.exe"},
        {32}},
       {"Branded64: cross-check in the 64-bit view, no compiler test there",
-       machineWith(BrandedBanner(281)),
+       machineWith(Java8Branded(281)),
        "1",
        kRemoved,
        {"where", "run C:\\Rt\\bin\\java.exe", "run C:\\Kit64\\bin\\java.exe"},
        {64}},
       {"OpenBuild32: kit test and update level",
-       machineWith(AdoptBanner(282, 32)),
+       machineWith(Java8Adopt(282, Vm::Client32)),
        "1",
        SetTo("C:\\Rt"),
        {"where", "run C:\\Rt\\bin\\java.exe"},
        {}},
       {"OpenBuild64: kit test and update level",
-       machineWith(AdoptBanner(282)),
+       machineWith(Java8Adopt(282)),
        "1",
        SetTo("C:\\Rt"),
        {"where", "run C:\\Rt\\bin\\java.exe"},
        {}},
       {"OpenBuild64 without javac beside it: ignored, the fallbacks decide",
-       machineWith(AdoptBanner(282), false),
+       machineWith(Java8Adopt(282), false),
        "1",
        SetTo("C:\\Kit32"),
        {"where", "run C:\\Rt\\bin\\java.exe", "run C:\\Kit32\\bin\\java.exe"},
@@ -237,8 +216,8 @@ TEST(RunJdkCheck, EachKindOnTheSearchPathLeadsToItsOwnAction) {
 
 TEST(RunJdkCheck, OpenKitsOnThePathCompeteByUpdateLevel) {
   const auto twoKits = [](int first, int second) {
-    return MachineLayout{
-        {OnPath("C:\\A", AdoptBanner(first)), OnPath("C:\\B", AdoptBanner(second))}, {}};
+    return MachineLayout{{OnPath("C:\\A", Java8Adopt(first)), OnPath("C:\\B", Java8Adopt(second))},
+                         {}};
   };
   const std::vector<std::string> trace = {"where", "run C:\\A\\bin\\java.exe",
                                           "run C:\\B\\bin\\java.exe"};
@@ -251,9 +230,9 @@ TEST(RunJdkCheck, OpenKitsOnThePathCompeteByUpdateLevel) {
 }
 
 TEST(RunJdkCheck, OpenKitOnThePathBeatsABrandedRuntimeInEitherOrder) {
-  const Install jre = OnPath("C:\\Jre", BrandedBanner(281), false);
-  const Install adopt = OnPath("C:\\Adopt", AdoptBanner(282));
-  const Install kit = OffPath("C:\\Kit64", BrandedBanner(281));
+  const Install jre = OnPath("C:\\Jre", Java8Branded(281), false);
+  const Install adopt = OnPath("C:\\Adopt", Java8Adopt(282));
+  const Install kit = OffPath("C:\\Kit64", Java8Branded(281));
   const std::vector<Registration> registered = {{k64, "C:\\Kit64"}};
   const std::vector<Case> cases = {
       {"branded first: its cross-check succeeds, then the open kit replaces the directory",
@@ -274,16 +253,16 @@ TEST(RunJdkCheck, OpenKitOnThePathBeatsABrandedRuntimeInEitherOrder) {
 }
 
 TEST(RunJdkCheck, BrandedRuntimeDefersToTheKitRegisteredForItsBitness) {
-  const Install jre = OnPath("C:\\Jre", BrandedBanner(281), false);
+  const Install jre = OnPath("C:\\Jre", Java8Branded(281), false);
   const std::vector<Case> cases = {
       {"registered kit with javac",
-       MachineLayout{{jre, OffPath("C:\\Kit", BrandedBanner(281))}, {{k64, "C:\\Kit"}}},
+       MachineLayout{{jre, OffPath("C:\\Kit", Java8Branded(281))}, {{k64, "C:\\Kit"}}},
        "1",
        SetTo("C:\\Kit"),
        {"where", "run C:\\Jre\\bin\\java.exe", "run C:\\Kit\\bin\\java.exe"},
        {64}},
       {"registered kit without javac: found, JAVA_HOME removed",
-       MachineLayout{{jre, OffPath("C:\\Kit", BrandedBanner(281), false)}, {{k64, "C:\\Kit"}}},
+       MachineLayout{{jre, OffPath("C:\\Kit", Java8Branded(281), false)}, {{k64, "C:\\Kit"}}},
        "1",
        kRemoved,
        {"where", "run C:\\Jre\\bin\\java.exe", "run C:\\Kit\\bin\\java.exe"},
@@ -295,7 +274,8 @@ TEST(RunJdkCheck, BrandedRuntimeDefersToTheKitRegisteredForItsBitness) {
        {"where", "run C:\\Jre\\bin\\java.exe"},
        {64, 64, 32}},
       {"registered kit of the other bitness: rejected here, re-tested by the 32-bit fallback",
-       MachineLayout{{jre, OffPath("C:\\Kit", BrandedBanner(281, 32))}, {{k64, "C:\\Kit"}}},
+       MachineLayout{{jre, OffPath("C:\\Kit", Java8Branded(281, Vm::Client32))},
+                     {{k64, "C:\\Kit"}}},
        "1",
        SetTo("C:\\Kit"),
        // cross-check (64-bit expected), 64-bit fallback (same), 32-bit fallback (accepted):
@@ -304,8 +284,8 @@ TEST(RunJdkCheck, BrandedRuntimeDefersToTheKitRegisteredForItsBitness) {
        {64, 64, 32}},
       {"rejected kit is forgotten: the 64-bit fallback, with nothing registered, does not re-test "
        "it",
-       MachineLayout{{OnPath("C:\\Jre32", BrandedBanner(281, 32), false),
-                      OffPath("C:\\Kit", BrandedBanner(281))},
+       MachineLayout{{OnPath("C:\\Jre32", Java8Branded(281, Vm::Client32), false),
+                      OffPath("C:\\Kit", Java8Branded(281))},
                      {{k32, "C:\\Kit"}}},
        "0",
        kUntouched,
@@ -325,8 +305,8 @@ TEST(RunJdkCheck, BrandedRuntimeDefersToTheKitRegisteredForItsBitness) {
 
 TEST(RunJdkCheck, EmptyKitDirectoryNeverRunsJavaAtTheRootOfTheCurrentDrive) {
   // Anyone may create C:\bin; this program runs elevated.
-  const MachineLayout layout{{OnPath("C:\\Jre", BrandedBanner(281), false),
-                              OffPath("C:", BrandedBanner(281))},  // C:\bin\java.exe and javac.exe
+  const MachineLayout layout{{OnPath("C:\\Jre", Java8Branded(281), false),
+                              OffPath("C:", Java8Branded(281))},  // C:\bin\java.exe and javac.exe
                              {}};
   RunCase({"planted C:\\bin\\java.exe",
            layout,
@@ -339,8 +319,8 @@ TEST(RunJdkCheck, EmptyKitDirectoryNeverRunsJavaAtTheRootOfTheCurrentDrive) {
 // --- The registry fallback passes ---
 
 TEST(RunJdkCheck, FallbacksTakeOnlyBrandedKitsAnd64BitBefore32Bit) {
-  const Install kit64 = OffPath("C:\\Kit64", BrandedBanner(281));
-  const Install kit32 = OffPath("C:\\Kit32", BrandedBanner(281, 32));
+  const Install kit64 = OffPath("C:\\Kit64", Java8Branded(281));
+  const Install kit32 = OffPath("C:\\Kit32", Java8Branded(281, Vm::Client32));
   const std::vector<Case> cases = {
       {"both views: the 64-bit kit, the 32-bit view never read",
        MachineLayout{{kit64, kit32}, {{k64, "C:\\Kit64"}, {k32, "C:\\Kit32"}}},
@@ -349,7 +329,7 @@ TEST(RunJdkCheck, FallbacksTakeOnlyBrandedKitsAnd64BitBefore32Bit) {
        {"where", "run C:\\Kit64\\bin\\java.exe"},
        {64}},
       {"64-bit kit without javac is not probed; the 32-bit kit is taken",
-       MachineLayout{{OffPath("C:\\Kit64", BrandedBanner(281), false), kit32},
+       MachineLayout{{OffPath("C:\\Kit64", Java8Branded(281), false), kit32},
                      {{k64, "C:\\Kit64"}, {k32, "C:\\Kit32"}}},
        "1",
        SetTo("C:\\Kit32"),
@@ -362,28 +342,28 @@ TEST(RunJdkCheck, FallbacksTakeOnlyBrandedKitsAnd64BitBefore32Bit) {
        {"where", "run C:\\Kit32\\bin\\java.exe"},
        {64, 32}},
       {"32-bit view's own kit replaces what the 64-bit pass left",
-       MachineLayout{{OffPath("C:\\Open64", AdoptBanner(282)), kit32},
+       MachineLayout{{OffPath("C:\\Open64", Java8Adopt(282)), kit32},
                      {{k64, "C:\\Open64"}, {k32, "C:\\Kit32"}}},
        "1",
        SetTo("C:\\Kit32"),
        {"where", "run C:\\Open64\\bin\\java.exe", "run C:\\Kit32\\bin\\java.exe"},
        {64, 32}},
       {"open kits are never taken from the registry",
-       MachineLayout{
-           {OffPath("C:\\Open64", AdoptBanner(282)), OffPath("C:\\Open32", AdoptBanner(282, 32))},
-           {{k64, "C:\\Open64"}, {k32, "C:\\Open32"}}},
+       MachineLayout{{OffPath("C:\\Open64", Java8Adopt(282)),
+                      OffPath("C:\\Open32", Java8Adopt(282, Vm::Client32))},
+                     {{k64, "C:\\Open64"}, {k32, "C:\\Open32"}}},
        "0",
        kUntouched,
        {"where", "run C:\\Open64\\bin\\java.exe", "run C:\\Open32\\bin\\java.exe"},
        {64, 32}},
       {"update 180 is rejected",
-       MachineLayout{{OffPath("C:\\Kit64", BrandedBanner(180))}, {{k64, "C:\\Kit64"}}},
+       MachineLayout{{OffPath("C:\\Kit64", Java8Branded(180))}, {{k64, "C:\\Kit64"}}},
        "0",
        kUntouched,
        {"where", "run C:\\Kit64\\bin\\java.exe"},
        {64, 32}},
       {"update 181 is accepted",
-       MachineLayout{{OffPath("C:\\Kit64", BrandedBanner(181))}, {{k64, "C:\\Kit64"}}},
+       MachineLayout{{OffPath("C:\\Kit64", Java8Branded(181))}, {{k64, "C:\\Kit64"}}},
        "1",
        SetTo("C:\\Kit64"),
        {"where", "run C:\\Kit64\\bin\\java.exe"},
@@ -396,13 +376,13 @@ TEST(RunJdkCheck, FallbacksTakeOnlyBrandedKitsAnd64BitBefore32Bit) {
 TEST(RunJdkCheck, OpenKitOnThePathNeedsUpdate181) {
   const std::vector<Case> cases = {
       {"update 180",
-       MachineLayout{{OnPath("C:\\A", AdoptBanner(180))}, {}},
+       MachineLayout{{OnPath("C:\\A", Java8Adopt(180))}, {}},
        "0",
        kUntouched,
        {"where", "run C:\\A\\bin\\java.exe"},
        {64, 32}},
       {"update 181",
-       MachineLayout{{OnPath("C:\\A", AdoptBanner(181))}, {}},
+       MachineLayout{{OnPath("C:\\A", Java8Adopt(181))}, {}},
        "1",
        SetTo("C:\\A"),
        {"where", "run C:\\A\\bin\\java.exe"},
@@ -414,7 +394,7 @@ TEST(RunJdkCheck, OpenKitOnThePathNeedsUpdate181) {
 TEST(RunJdkCheck, KitSuffixIsMatchedExactly) {
   // The file system does not care, but the kit test does: "\BIN\java.exe" is not removed, and
   // the compiler is then looked for under C:\A\BIN\java.exe\bin.
-  Install upper = OnPath("C:\\A", AdoptBanner(282));
+  Install upper = OnPath("C:\\A", Java8Adopt(282));
   upper.pathEntry = "C:\\A\\BIN";
   const std::vector<Case> cases = {
       {"\\BIN\\ does not qualify",
@@ -424,7 +404,7 @@ TEST(RunJdkCheck, KitSuffixIsMatchedExactly) {
        {"where", "run C:\\A\\BIN\\java.exe"},
        {64, 32}},
       {"\\bin\\ qualifies",
-       MachineLayout{{OnPath("C:\\A", AdoptBanner(282))}, {}},
+       MachineLayout{{OnPath("C:\\A", Java8Adopt(282))}, {}},
        "1",
        SetTo("C:\\A"),
        {"where", "run C:\\A\\bin\\java.exe"},
@@ -432,9 +412,8 @@ TEST(RunJdkCheck, KitSuffixIsMatchedExactly) {
       // Every occurrence is removed for the compiler test, but the directory kept is the path
       // without its last 13 characters, which holds no compiler: found, JAVA_HOME removed.
       {"suffix also inside the path (a folder named java.exe)",
-       MachineLayout{{OnPath("C:\\X\\bin\\java.exe", AdoptBanner(282), false)},
-                     {},
-                     {"C:\\X\\bin\\javac.exe"}},
+       MachineLayout{
+           {OnPath("C:\\X\\bin\\java.exe", Java8Adopt(282), false)}, {}, {"C:\\X\\bin\\javac.exe"}},
        "1",
        kRemoved,
        {"where", "run C:\\X\\bin\\java.exe\\bin\\java.exe"},
@@ -447,7 +426,7 @@ TEST(RunJdkCheck, KitSuffixIsMatchedExactly) {
 
 TEST(RunJdkCheck, SilentModeRecordsNothingPerUserButStillSetsJavaHome) {
   SimulatedMachine machine;
-  Build(machine, MachineLayout{{OnPath("C:\\Adopt", AdoptBanner(282))}, {}});
+  Build(machine, MachineLayout{{OnPath("C:\\Adopt", Java8Adopt(282))}, {}});
   RunJdkCheck(machine, CheckMode::Silent);
   EXPECT_FALSE(machine.KeyExists(kHkcu, k64, kSetupKey));
   EXPECT_EQ(Trace(machine), (std::vector<std::string>{"where", "run C:\\Adopt\\bin\\java.exe"}));
@@ -460,7 +439,7 @@ TEST(RunJdkCheck, SilentModeRecordsNothingPerUserButStillSetsJavaHome) {
 
 TEST(RunJdkCheck, VerdictIsOneByteIntoAnExistingKeyAndZeroLeavesEverythingElseAsItWas) {
   SimulatedMachine machine;
-  Build(machine, MachineLayout{{OnPath("C:\\Jre", BrandedBanner(281), false)}, {}});
+  Build(machine, MachineLayout{{OnPath("C:\\Jre", Java8Branded(281), false)}, {}});
   machine.SetString(kHkcu, k64, kSetupKey, "QKJDKPrecheck", "1");
   const std::string before = machine.Snapshot();
   RunJdkCheck(machine, CheckMode::NoSilent);
@@ -474,9 +453,9 @@ TEST(RunJdkCheck, VerdictIsOneByteIntoAnExistingKeyAndZeroLeavesEverythingElseAs
 
 TEST(RunJdkCheck, ListingThatCannotBeTakenFallsBack) {
   SimulatedMachine machine;
-  Build(machine, MachineLayout{{OnPath("C:\\Adopt", AdoptBanner(282)),
-                                OffPath("C:\\Kit", BrandedBanner(281))},
-                               {{k64, "C:\\Kit"}}});
+  Build(machine,
+        MachineLayout{{OnPath("C:\\Adopt", Java8Adopt(282)), OffPath("C:\\Kit", Java8Branded(281))},
+                      {{k64, "C:\\Kit"}}});
   machine.SetFaultRule([](OsCall call, std::uint64_t, const std::string& detail) {
     return call == OsCall::CreateProcess && detail == "where java";
   });
@@ -491,9 +470,9 @@ TEST(RunJdkCheck, OneRepresentativeRunStartsExactlyTheseChildrenAndOpensExactlyT
   SimulatedMachine machine;
   Build(machine,
         MachineLayout{
-            {OnPath("C:\\Program Files\\Java\\jre1.8.0_281", BrandedBanner(281), false),
-             OnPath("C:\\Program Files\\AdoptOpenJDK\\jdk-8.0.282.8-hotspot", AdoptBanner(282)),
-             OffPath("C:\\Program Files\\Java\\jdk1.8.0_281", BrandedBanner(281))},
+            {OnPath("C:\\Program Files\\Java\\jre1.8.0_281", Java8Branded(281), false),
+             OnPath("C:\\Program Files\\AdoptOpenJDK\\jdk-8.0.282.8-hotspot", Java8Adopt(282)),
+             OffPath("C:\\Program Files\\Java\\jdk1.8.0_281", Java8Branded(281))},
             {{k64, "C:\\Program Files\\Java\\jdk1.8.0_281", "1.8"}}});
   RunJdkCheck(machine, CheckMode::NoSilent);
 

@@ -9,52 +9,12 @@
 
 #include "common/types.h"
 #include "machine_names.h"
-#include "sim/java_banners.h"
 #include "sim/simulated_machine.h"
 
 namespace ravel::jre_fixtures {
 
 inline const std::string kRuntimeKey = "SOFTWARE\\JavaSoft\\JRE";
 inline const std::string kKitKey = "SOFTWARE\\JavaSoft\\JDK";
-
-// The "-version" banners, build text like "11.0.10+9".
-inline std::string OpenBanner(const std::string& build, bool is64) {
-  const std::string version = build.substr(0, build.find('+'));
-  return "openjdk version \"" + version + "\" 2021-01-19\n" +
-         "OpenJDK Runtime Environment AdoptOpenJDK (build " + build + ")\n" +
-         (is64 ? "OpenJDK 64-Bit Server VM AdoptOpenJDK (build "
-               : "OpenJDK Client VM AdoptOpenJDK (build ") +
-         build + ", mixed mode)\n";
-}
-inline std::string BrandedBanner(const std::string& build, bool is64) {
-  const std::string version = build.substr(0, build.find('+'));
-  return "java version \"" + version + "\" 2019-01-15 LTS\n" +
-         "Java(TM) SE Runtime Environment 18.9 (build " + build + ")\n" +
-         (is64 ? "Java HotSpot(TM) 64-Bit Server VM 18.9 (build "
-               : "Java HotSpot(TM) Client VM 18.9 (build ") +
-         build + ", mixed mode)\n";
-}
-inline std::string OpenJ9Banner(bool is64) {
-  return std::string("openjdk version \"11.0.10\" 2021-01-19\n") +
-         "OpenJDK Runtime Environment AdoptOpenJDK (build 11.0.10+9)\n" +
-         "Eclipse OpenJ9 VM AdoptOpenJDK (build openj9-0.24.0, JRE 11 Windows 10 " +
-         (is64 ? "amd64-64-Bit" : "x86-32") + " Compressed References 20210120_899)\n";
-}
-inline std::string Java8Banner() { return banners::kBranded8u281x64; }
-inline std::string Java17Banner() { return banners::kOpenJdk17x64; }
-
-inline std::string Open64(const std::string& build = "11.0.10+9") {
-  return OpenBanner(build, true);
-}
-inline std::string Open32(const std::string& build = "11.0.10+9") {
-  return OpenBanner(build, false);
-}
-inline std::string Branded64(const std::string& build = "11.0.2+9-LTS") {
-  return BrandedBanner(build, true);
-}
-inline std::string Branded32(const std::string& build = "11.0.2+9-LTS") {
-  return BrandedBanner(build, false);
-}
 
 // One Java installation at home: <home>\bin\java.exe printing the banner.
 struct Java {
