@@ -1,5 +1,6 @@
 #include "demo_machine.h"
 
+#include "machine_names.h"
 #include "sim/java_banners.h"
 
 namespace ravel::e2e {
@@ -30,16 +31,14 @@ DemoMachine LayOutDemoMachine(WineMachine& machine) {
   machine.SetPathPrefix(demo.branded8 + "\\bin;" + demo.adopt8 + "\\bin;" + demo.openJ9 + "\\bin;" +
                         demo.open11 + "\\bin;" + demo.java17 + "\\bin");
 
-  const std::string kitKey = "SOFTWARE\\JavaSoft\\Java Development Kit";
-  machine.SetString("HKLM", 64, kitKey, "CurrentVersion", "1.8");
-  machine.SetString("HKLM", 64, kitKey + "\\1.8", "JavaHome", demo.brandedKit8);
-  demo.description.push_back("registered: the Java 8u281 kit under HKLM\\" + kitKey +
+  machine.SetString("HKLM", 64, kDevelopmentKitKey, "CurrentVersion", "1.8");
+  machine.SetString("HKLM", 64, kDevelopmentKitKey + "\\1.8", "JavaHome", demo.brandedKit8);
+  demo.description.push_back("registered: the Java 8u281 kit under HKLM\\" + kDevelopmentKitKey +
                              " (64-bit view)");
-  machine.SetString("HKLM", 32, "SOFTWARE\\JavaSoft\\JRE", "CurrentVersion", "11");
-  machine.SetString("HKLM", 32, "SOFTWARE\\JavaSoft\\JRE\\11", "JavaHome", demo.branded11x86);
-  demo.description.push_back(
-      "registered: a 32-bit Java(TM) 11.0.2 runtime under HKLM\\SOFTWARE\\JavaSoft\\JRE "
-      "(32-bit view), not on PATH");
+  machine.SetString("HKLM", 32, kRuntimeKey, "CurrentVersion", "11");
+  machine.SetString("HKLM", 32, kRuntimeKey + "\\11", "JavaHome", demo.branded11x86);
+  demo.description.push_back("registered: a 32-bit Java(TM) 11.0.2 runtime under HKLM\\" +
+                             kRuntimeKey + " (32-bit view), not on PATH");
   machine.SetValue("HKLM", 64, kEnvironmentKey, "JAVA_HOME",
                    RegValue{kRegExpandSz, Bytes(demo.oldJavaHome, true)});
   return demo;

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "machine_names.h"
 #include "sim/java_banners.h"
 #include "wine_machine.h"
 
@@ -21,8 +22,6 @@ RegValue Verdict(const std::string& flag) { return RegValue{kRegSz, Bytes(flag, 
 RegValue Location(const std::string& text) { return RegValue{kRegSz, Bytes(text, true)}; }
 
 std::string Launch(const std::string& javaExe) { return "java " + javaExe; }
-
-const std::string kRuntimeKey = "SOFTWARE\\JavaSoft\\JRE";
 
 class Jre : public ::testing::Test {
  protected:

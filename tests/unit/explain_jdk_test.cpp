@@ -24,8 +24,6 @@ using sim::RegistryValue;
 using sim::Runtime;
 using sim::SimulatedMachine;
 
-const std::string kKitKey = "SOFTWARE\\JavaSoft\\Java Development Kit";
-
 const std::string kBrandedRuntime = "C:\\Program Files\\Java\\jre1.8.0_281";
 const std::string kBrandedKit = "C:\\Program Files\\Java\\jdk1.8.0_281";
 const std::string kAdoptKit = "C:\\Java\\adopt-8u282";
@@ -49,8 +47,8 @@ void SetPath(SimulatedMachine& machine, const std::vector<std::string>& homes) {
 }
 
 void RegisterKit(SimulatedMachine& machine, RegistryView view, const std::string& home) {
-  machine.SetString(kHklm, view, kKitKey, "CurrentVersion", "1.8");
-  machine.SetString(kHklm, view, kKitKey + "\\1.8", "JavaHome", home);
+  machine.SetString(kHklm, view, kDevelopmentKitKey, "CurrentVersion", "1.8");
+  machine.SetString(kHklm, view, kDevelopmentKitKey + "\\1.8", "JavaHome", home);
 }
 
 const RegistryValue kOldJavaHome =
@@ -88,10 +86,10 @@ class ExplainJdk : public ::testing::Test {
 TEST_F(ExplainJdk, ReportsTheRegisteredKitOfTheBrandedRuntimesView) {
   const auto reads = StepsOf<RegistryReadStep>(explanation_);
   ASSERT_EQ(reads.size(), 2u);
-  EXPECT_EQ(reads[0].key, kKitKey);
+  EXPECT_EQ(reads[0].key, kDevelopmentKitKey);
   EXPECT_EQ(reads[0].view, k64);
   EXPECT_EQ(reads[0].text, "1.8");
-  EXPECT_EQ(reads[1].key, kKitKey + "\\1.8");
+  EXPECT_EQ(reads[1].key, kDevelopmentKitKey + "\\1.8");
   EXPECT_EQ(reads[1].text, kBrandedKit);
 }
 

@@ -19,8 +19,6 @@ using sim::RegistryValue;
 using sim::Runtime;
 using sim::SimulatedMachine;
 
-const std::string kKitKey = "SOFTWARE\\JavaSoft\\Java Development Kit";
-
 // --- A machine stated as data ---
 
 struct Install {
@@ -66,8 +64,9 @@ void Build(SimulatedMachine& machine, const MachineLayout& layout) {
   for (const std::string& file : layout.files) machine.AddFile(file, "MZ");
   machine.SetEnvironment("PATH", path + kSystemPath);
   for (const Registration& r : layout.registrations) {
-    machine.SetString(kHklm, r.view, kKitKey, "CurrentVersion", r.currentVersion);
-    machine.SetString(kHklm, r.view, kKitKey + "\\" + r.currentVersion, "JavaHome", r.javaHome);
+    machine.SetString(kHklm, r.view, kDevelopmentKitKey, "CurrentVersion", r.currentVersion);
+    machine.SetString(kHklm, r.view, kDevelopmentKitKey + "\\" + r.currentVersion, "JavaHome",
+                      r.javaHome);
   }
   machine.SetValue(kHklm, k64, kEnvironmentKey, "JAVA_HOME", kPreviousJavaHome);
 }
@@ -95,7 +94,7 @@ std::vector<std::string> Trace(const SimulatedMachine& machine) {
 std::vector<int> KitKeyViews(const SimulatedMachine& machine) {
   std::vector<int> views;
   for (const sim::KeyOpenRecord& open : machine.KeyOpens()) {
-    if (open.root != kHklm || open.subKey != kKitKey) continue;
+    if (open.root != kHklm || open.subKey != kDevelopmentKitKey) continue;
     views.push_back(open.access == 0x0101u ? 64 : open.access == 0x0001u ? 32 : -1);
   }
   return views;
@@ -494,8 +493,8 @@ TEST(RunJdkCheck, OneRepresentativeRunStartsExactlyTheseChildrenAndOpensExactlyT
   }
   EXPECT_EQ(started, expected);
   EXPECT_EQ(machine.KeyOpens(), (std::vector<sim::KeyOpenRecord>{
-                                    {kHklm, kKitKey, 0x0101},
-                                    {kHklm, kKitKey + "\\1.8", 0x0101},
+                                    {kHklm, kDevelopmentKitKey, 0x0101},
+                                    {kHklm, kDevelopmentKitKey + "\\1.8", 0x0101},
                                     {kHkcu, kSetupKey, 0xF003F},
                                     {kHkcu, kSetupKey, 0xF003F},
                                     {kHklm, kEnvironmentKey, 0x0002},

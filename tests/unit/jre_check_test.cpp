@@ -58,7 +58,7 @@ const std::vector<FallbackCase> kFallbackCases = {
      {{},
       {},
       {Java{kKit64, kBranded11x64, true, true}},
-      Registered(k64, kKitKey, "11.0.2", kKit64)},
+      Registered(k64, kJavaSoftKitKey, "11.0.2", kKit64)},
      '0',
      '1',
      std::nullopt,
@@ -69,7 +69,8 @@ const std::vector<FallbackCase> kFallbackCases = {
      {{},
       {},
       {Java{kKit64, kBranded11x64, true}, Java{kJre8, kBranded8u281x64}},
-      Join(Registered(k64, kRuntimeKey, "1.8", kJre8), Registered(k64, kKitKey, "11.0.2", kKit64))},
+      Join(Registered(k64, kRuntimeKey, "1.8", kJre8),
+           Registered(k64, kJavaSoftKitKey, "11.0.2", kKit64))},
      '0',
      '0',
      std::nullopt,
@@ -111,7 +112,7 @@ const std::vector<FallbackCase> kFallbackCases = {
       {},
       {},
       Join(Registered(k64, kRuntimeKey, "11", std::nullopt),
-           Registered(k32, kKitKey, "11", std::nullopt))},
+           Registered(k32, kJavaSoftKitKey, "11", std::nullopt))},
      '0',
      '0',
      std::nullopt,
@@ -122,7 +123,7 @@ const std::vector<FallbackCase> kFallbackCases = {
      {kJreHome,
       {},
       {Java{kJreHome, kAdopt11x64}, Java{kJre32, kBranded11x86}},
-      Registered(k32, kKitKey, "11", kJre32)},
+      Registered(k32, kJavaSoftKitKey, "11", kJre32)},
      '1',
      '1',
      kJre32,
@@ -133,7 +134,7 @@ const std::vector<FallbackCase> kFallbackCases = {
      {{},
       {},
       {Listed("C:\\Java\\o64", kAdopt11x64), Java{kKit64, kBranded11x64, true}},
-      Registered(k64, kKitKey, "11.0.2", kKit64)},
+      Registered(k64, kJavaSoftKitKey, "11.0.2", kKit64)},
      '0',
      '1',
      std::nullopt,
@@ -288,7 +289,7 @@ TEST(RunJreCheck, ChildrenAndRegistryReadsRunInTheirOrder) {
       {RegRoot::LocalMachine, kEnvironmentKey, read32},  // JAVA_HOME
       {RegRoot::LocalMachine, kEnvironmentKey, read32},  // JRE_HOME again, as the location
       {RegRoot::LocalMachine, kRuntimeKey, read32},      // branded 32: runtime key, then kit key
-      {RegRoot::LocalMachine, kKitKey, read32},
+      {RegRoot::LocalMachine, kJavaSoftKitKey, read32},
       {RegRoot::CurrentUser, kSetupKey, writeUser},
       {RegRoot::CurrentUser, kSetupKey, writeUser},
       {RegRoot::LocalMachine, kSetupKey, write64},
@@ -314,9 +315,9 @@ TEST(RunJreCheck, FallbacksReadThe64BitViewThenThe32BitView) {
       {RegRoot::LocalMachine, kEnvironmentKey, 0x0001},
       {RegRoot::LocalMachine, kEnvironmentKey, 0x0001},
       {RegRoot::LocalMachine, kRuntimeKey, 0x0101},
-      {RegRoot::LocalMachine, kKitKey, 0x0101},
+      {RegRoot::LocalMachine, kJavaSoftKitKey, 0x0101},
       {RegRoot::LocalMachine, kRuntimeKey, 0x0001},
-      {RegRoot::LocalMachine, kKitKey, 0x0001},
+      {RegRoot::LocalMachine, kJavaSoftKitKey, 0x0001},
   };
   EXPECT_EQ(machine.KeyOpens(), expectedOpens);
   EXPECT_EQ(machine.CommandLines(), std::vector<std::string>{kListingCommand});

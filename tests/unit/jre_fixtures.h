@@ -13,9 +13,6 @@
 
 namespace ravel::jre_fixtures {
 
-inline const std::string kRuntimeKey = "SOFTWARE\\JavaSoft\\JRE";
-inline const std::string kKitKey = "SOFTWARE\\JavaSoft\\JDK";
-
 // One Java installation at home: <home>\bin\java.exe printing the banner.
 struct Java {
   std::string home;

@@ -25,8 +25,6 @@ using sim::SimulatedMachine;
 
 using namespace jre_fixtures;
 
-const std::string kDevelopmentKitKey = "SOFTWARE\\JavaSoft\\Java Development Kit";
-
 struct OnceCase {
   std::string name;
   const char* type;
