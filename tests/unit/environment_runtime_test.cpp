@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "jre_fixtures.h"
+#include "machine_layout.h"
 #include "sim/java_banners.h"
 
 namespace ravel {
 namespace {
 
+using namespace fixtures;
 using namespace jre_fixtures;
 using namespace banners;
 using sim::SimulatedMachine;

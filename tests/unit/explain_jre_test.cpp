@@ -6,12 +6,14 @@
 #include "explain/text_report.h"
 #include "explain_fixtures.h"
 #include "jre_fixtures.h"
+#include "machine_layout.h"
 #include "machine_names.h"
 #include "sim/java_banners.h"
 
 namespace ravel {
 namespace {
 
+using namespace fixtures;
 using namespace jre_fixtures;
 using namespace banners;
 using namespace explain_fixtures;

@@ -7,14 +7,16 @@
 #include "explain_fixtures.h"
 #include "jre_fixtures.h"
 #include "json_value.h"
+#include "machine_layout.h"
 #include "sim/java_banners.h"
 
 namespace ravel {
 namespace {
 
-using namespace explain_fixtures;
-using namespace jre_fixtures;
 using namespace banners;
+using namespace explain_fixtures;
+using namespace fixtures;
+using namespace jre_fixtures;
 using json::Value;
 using Kind = json::Value::Kind;
 

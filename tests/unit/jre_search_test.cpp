@@ -9,12 +9,14 @@
 #include "checks/registered_java_home.h"
 #include "checks/runtime_home.h"
 #include "jre_fixtures.h"
+#include "machine_layout.h"
 #include "machine_names.h"
 #include "sim/java_banners.h"
 
 namespace ravel {
 namespace {
 
+using namespace fixtures;
 using namespace jre_fixtures;
 using namespace banners;
 using sim::SimulatedMachine;
