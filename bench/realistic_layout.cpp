@@ -3,18 +3,12 @@
 #include <filesystem>
 #include <system_error>
 
+#include "machine_names.h"
 #include "sim/java_banners.h"
 #include "sim/simulated_machine.h"
 #include "wine_machine.h"
 
 namespace ravel::bench {
-namespace {
-
-const std::string kRuntimeKey = "SOFTWARE\\JavaSoft\\JRE";
-const std::string kKitKey = "SOFTWARE\\JavaSoft\\Java Development Kit";
-
-}  // namespace
-
 std::string RealisticPathEntries() {
   return kRealisticJava11Home + "\\bin;" + kRealisticJava8Home + "\\bin";
 }
@@ -28,7 +22,7 @@ std::vector<std::string> RealisticDescription() {
       "`" + kRealisticJava8Home +
           "`: a \"Java(TM)\" 1.8.0_281 kit (64-bit, with `javac.exe`), second on PATH, "
           "registered under `HKLM\\" +
-          kKitKey + "` (CurrentVersion 1.8, 64-bit view)",
+          kDevelopmentKitKey + "` (CurrentVersion 1.8, 64-bit view)",
       "nothing registered in the 32-bit view, no JRE_HOME, no setup key",
   };
 }
@@ -47,8 +41,8 @@ void LayOutRealistic(e2e::WineMachine& machine) {
   machine.SetString("HKLM", 64, e2e::kEnvironmentKey, "JAVA_HOME", kRealisticJava11Home);
   machine.SetString("HKLM", 64, kRuntimeKey, "CurrentVersion", "11");
   machine.SetString("HKLM", 64, kRuntimeKey + "\\11", "JavaHome", kRealisticJava11Home);
-  machine.SetString("HKLM", 64, kKitKey, "CurrentVersion", "1.8");
-  machine.SetString("HKLM", 64, kKitKey + "\\1.8", "JavaHome", kRealisticJava8Home);
+  machine.SetString("HKLM", 64, kDevelopmentKitKey, "CurrentVersion", "1.8");
+  machine.SetString("HKLM", 64, kDevelopmentKitKey + "\\1.8", "JavaHome", kRealisticJava8Home);
 }
 
 void LayOutRealistic(sim::SimulatedMachine& machine) {
@@ -60,8 +54,8 @@ void LayOutRealistic(sim::SimulatedMachine& machine) {
   machine.SetString(hklm, view64, e2e::kEnvironmentKey, "JAVA_HOME", kRealisticJava11Home);
   machine.SetString(hklm, view64, kRuntimeKey, "CurrentVersion", "11");
   machine.SetString(hklm, view64, kRuntimeKey + "\\11", "JavaHome", kRealisticJava11Home);
-  machine.SetString(hklm, view64, kKitKey, "CurrentVersion", "1.8");
-  machine.SetString(hklm, view64, kKitKey + "\\1.8", "JavaHome", kRealisticJava8Home);
+  machine.SetString(hklm, view64, kDevelopmentKitKey, "CurrentVersion", "1.8");
+  machine.SetString(hklm, view64, kDevelopmentKitKey + "\\1.8", "JavaHome", kRealisticJava8Home);
 }
 
 }  // namespace ravel::bench

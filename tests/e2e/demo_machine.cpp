@@ -1,18 +1,9 @@
 #include "demo_machine.h"
 
+#include "machine_names.h"
 #include "sim/java_banners.h"
 
 namespace ravel::e2e {
-namespace {
-
-const char kOpenJ9[] =
-    "openjdk version \"11.0.10\" 2021-01-19\n"
-    "OpenJDK Runtime Environment AdoptOpenJDK (build 11.0.10+9)\n"
-    "Eclipse OpenJ9 VM AdoptOpenJDK (build openj9-0.24.0, JRE 11 Windows 10 amd64-64-Bit "
-    "Compressed References 20210120_899 (JIT enabled, AOT enabled)\n";
-
-}  // namespace
-
 DemoMachine LayOutDemoMachine(WineMachine& machine) {
   DemoMachine demo;
   demo.branded8 = "C:\\Program Files\\Java\\jre1.8.0_281";
@@ -29,7 +20,9 @@ DemoMachine LayOutDemoMachine(WineMachine& machine) {
   machine.AddKit(demo.adopt8, banners::kAdopt8u282x64);
   machine.AddRuntime(demo.open11 + "\\bin\\java.exe", banners::kAdopt11x64);
   machine.AddRuntime(demo.branded11x86 + "\\bin\\java.exe", banners::kBranded11x86);
-  machine.AddRuntime(demo.openJ9 + "\\bin\\java.exe", kOpenJ9);
+  // The OpenJ9 banner up to its VM line, all that the probes read.
+  machine.AddRuntime(demo.openJ9 + "\\bin\\java.exe",
+                     banners::FirstLines(banners::kAdopt11OpenJ9, 3));
   machine.AddKit(demo.java17, banners::kOpenJdk17x64);
   demo.description.push_back(
       "on PATH: Java 8u281 (Java(TM), 64-bit), AdoptOpenJDK 8u282 kit, open Java 11.0.10");
@@ -38,16 +31,14 @@ DemoMachine LayOutDemoMachine(WineMachine& machine) {
   machine.SetPathPrefix(demo.branded8 + "\\bin;" + demo.adopt8 + "\\bin;" + demo.openJ9 + "\\bin;" +
                         demo.open11 + "\\bin;" + demo.java17 + "\\bin");
 
-  const std::string kitKey = "SOFTWARE\\JavaSoft\\Java Development Kit";
-  machine.SetString("HKLM", 64, kitKey, "CurrentVersion", "1.8");
-  machine.SetString("HKLM", 64, kitKey + "\\1.8", "JavaHome", demo.brandedKit8);
-  demo.description.push_back("registered: the Java 8u281 kit under HKLM\\" + kitKey +
+  machine.SetString("HKLM", 64, kDevelopmentKitKey, "CurrentVersion", "1.8");
+  machine.SetString("HKLM", 64, kDevelopmentKitKey + "\\1.8", "JavaHome", demo.brandedKit8);
+  demo.description.push_back("registered: the Java 8u281 kit under HKLM\\" + kDevelopmentKitKey +
                              " (64-bit view)");
-  machine.SetString("HKLM", 32, "SOFTWARE\\JavaSoft\\JRE", "CurrentVersion", "11");
-  machine.SetString("HKLM", 32, "SOFTWARE\\JavaSoft\\JRE\\11", "JavaHome", demo.branded11x86);
-  demo.description.push_back(
-      "registered: a 32-bit Java(TM) 11.0.2 runtime under HKLM\\SOFTWARE\\JavaSoft\\JRE "
-      "(32-bit view), not on PATH");
+  machine.SetString("HKLM", 32, kRuntimeKey, "CurrentVersion", "11");
+  machine.SetString("HKLM", 32, kRuntimeKey + "\\11", "JavaHome", demo.branded11x86);
+  demo.description.push_back("registered: a 32-bit Java(TM) 11.0.2 runtime under HKLM\\" +
+                             kRuntimeKey + " (32-bit view), not on PATH");
   machine.SetValue("HKLM", 64, kEnvironmentKey, "JAVA_HOME",
                    RegValue{kRegExpandSz, Bytes(demo.oldJavaHome, true)});
   return demo;

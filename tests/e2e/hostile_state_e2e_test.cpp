@@ -26,9 +26,7 @@ namespace {
 
 // Newer than the demo machine's open Java 11: taken in its place if it were ever run.
 const std::string kNewerOpen11x64 =
-    "openjdk version \"11.0.20\" 2023-07-18\n"
-    "OpenJDK Runtime Environment AdoptOpenJDK (build 11.0.20+8)\n"
-    "OpenJDK 64-Bit Server VM AdoptOpenJDK (build 11.0.20+8, mixed mode)\n";
+    banners::Java11Adopt("11.0.20+8", banners::Vm::Server64, "2023-07-18");
 
 // Planted runtimes: each would change a record if the program ran it.
 const std::string kPlantedRuntime = "C:\\e2e\\planted\\jre11";

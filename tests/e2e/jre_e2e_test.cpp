@@ -4,34 +4,24 @@
 
 #include <filesystem>
 
+#include "machine_names.h"
+#include "sim/java_banners.h"
 #include "wine_machine.h"
 
 namespace ravel::e2e {
 namespace {
 
-std::string OpenBanner(const std::string& build, bool is64) {
-  return "openjdk version \"11.0.x\" 2021-01-19\n"
-         "OpenJDK Runtime Environment AdoptOpenJDK (build " +
-         build + ")\n" +
-         (is64 ? "OpenJDK 64-Bit Server VM AdoptOpenJDK (build "
-               : "OpenJDK Client VM AdoptOpenJDK (build ") +
-         build + ", mixed mode)\n";
-}
+using banners::Java11Adopt;
+using banners::Vm;
 
-std::string BrandedBanner(bool is64) {
-  return std::string("java version \"11.0.2\" 2019-01-15 LTS\n") +
-         "Java(TM) SE Runtime Environment 18.9 (build 11.0.2+9-LTS)\n" +
-         (is64 ? "Java HotSpot(TM) 64-Bit Server VM 18.9 (build 11.0.2+9-LTS, mixed mode)\n"
-               : "Java HotSpot(TM) Client VM 18.9 (build 11.0.2+9-LTS, mixed mode)\n");
-}
+// The open runtimes' line 1 shows no real version: the program reads only lines 2 and 3.
+const std::string kUnreadVersion = "11.0.x";
 
 // A verdict is written with a byte count of 1; Windows keeps the terminator behind it.
 RegValue Verdict(const std::string& flag) { return RegValue{kRegSz, Bytes(flag, true)}; }
 RegValue Location(const std::string& text) { return RegValue{kRegSz, Bytes(text, true)}; }
 
 std::string Launch(const std::string& javaExe) { return "java " + javaExe; }
-
-const std::string kRuntimeKey = "SOFTWARE\\JavaSoft\\JRE";
 
 class Jre : public ::testing::Test {
  protected:
@@ -61,7 +51,7 @@ class Jre : public ::testing::Test {
 TEST_F(Jre, NothingFoundInEitherModeAndTheDriveRootIsNeverProbed) {
   // A runtime that would pass every test, where an empty location would point a probe.
   ASSERT_FALSE(machine_.FileExists("C:\\bin\\java.exe"));
-  machine_.AddRuntime("C:\\bin\\java.exe", BrandedBanner(true));
+  machine_.AddRuntime("C:\\bin\\java.exe", banners::kBranded11x64);
 
   Run("silent");
   EXPECT_FALSE(machine_.KeyExists("HKCU", 64, kSetupKey));
@@ -77,8 +67,10 @@ TEST_F(Jre, NothingFoundInEitherModeAndTheDriveRootIsNeverProbed) {
 }
 
 TEST_F(Jre, OpenRuntimesOnThePathAreRecordedInTheViewsOfTheirBitness) {
-  machine_.AddRuntime("C:\\e2e\\o64\\bin\\java.exe", OpenBanner("11.0.10+9", true));
-  machine_.AddRuntime("C:\\e2e\\o32\\bin\\java.exe", OpenBanner("11.0.8+10", false));
+  machine_.AddRuntime("C:\\e2e\\o64\\bin\\java.exe",
+                      Java11Adopt("11.0.10+9", Vm::Server64, "2021-01-19", kUnreadVersion));
+  machine_.AddRuntime("C:\\e2e\\o32\\bin\\java.exe",
+                      Java11Adopt("11.0.8+10", Vm::Client32, "2021-01-19", kUnreadVersion));
   machine_.SetPathPrefix("C:\\e2e\\o64\\bin;C:\\e2e\\o32\\bin");
   Run("no-silent");
   ExpectVerdicts("1", "1");
@@ -91,8 +83,10 @@ TEST_F(Jre, OpenRuntimesOnThePathAreRecordedInTheViewsOfTheirBitness) {
 }
 
 TEST_F(Jre, KitOnThePathIsRecordedAsItsJreFolder) {
-  machine_.AddKit("C:\\e2e\\jdk", OpenBanner("11.0.10+9", true));
-  machine_.AddRuntime("C:\\e2e\\jdk\\jre\\bin\\java.exe", OpenBanner("11.0.10+9", true));
+  machine_.AddKit("C:\\e2e\\jdk",
+                  Java11Adopt("11.0.10+9", Vm::Server64, "2021-01-19", kUnreadVersion));
+  machine_.AddRuntime("C:\\e2e\\jdk\\jre\\bin\\java.exe",
+                      Java11Adopt("11.0.10+9", Vm::Server64, "2021-01-19", kUnreadVersion));
   machine_.SetPathPrefix("C:\\e2e\\jdk\\bin");
   Run("silent");
   EXPECT_EQ(machine_.Value("HKLM", 64, kSetupKey, "JavaLocation"), Location("C:\\e2e\\jdk\\jre"));
@@ -101,8 +95,8 @@ TEST_F(Jre, KitOnThePathIsRecordedAsItsJreFolder) {
 }
 
 TEST_F(Jre, BrandedRuntimesDeferToTheJavaSoftKeysOfTheirView) {
-  machine_.AddRuntime("C:\\e2e\\b64\\bin\\java.exe", BrandedBanner(true));
-  machine_.AddRuntime("C:\\e2e\\b32\\bin\\java.exe", BrandedBanner(false));
+  machine_.AddRuntime("C:\\e2e\\b64\\bin\\java.exe", banners::kBranded11x64);
+  machine_.AddRuntime("C:\\e2e\\b32\\bin\\java.exe", banners::kBranded11x86);
   machine_.SetPathPrefix("C:\\e2e\\b64\\bin;C:\\e2e\\b32\\bin");
   machine_.SetString("HKLM", 64, kRuntimeKey, "CurrentVersion", "11");
   machine_.SetString("HKLM", 64, kRuntimeKey + "\\11", "JavaHome", "C:\\Registered\\jre-11-x64");
@@ -122,7 +116,8 @@ TEST_F(Jre, BrandedRuntimesDeferToTheJavaSoftKeysOfTheirView) {
 }
 
 TEST_F(Jre, JreHomeOpenRuntimeIsTakenAsStored) {  // environment result 1
-  machine_.AddRuntime("C:\\e2e\\envjre\\bin\\java.exe", OpenBanner("11.0.10+9", true));
+  machine_.AddRuntime("C:\\e2e\\envjre\\bin\\java.exe",
+                      Java11Adopt("11.0.10+9", Vm::Server64, "2021-01-19", kUnreadVersion));
   machine_.SetString("HKLM", 64, kEnvironmentKey, "JRE_HOME", "C:\\e2e\\envjre\\");
   Run("no-silent");
   ExpectVerdicts("0", "1");
@@ -134,7 +129,8 @@ TEST_F(Jre, JreHomeOpenRuntimeIsTakenAsStored) {  // environment result 1
 }
 
 TEST_F(Jre, JavaHomeKitAloneIsNotTaken) {  // environment result 2
-  machine_.AddKit("C:\\e2e\\envjdk", OpenBanner("11.0.10+9", true));
+  machine_.AddKit("C:\\e2e\\envjdk",
+                  Java11Adopt("11.0.10+9", Vm::Server64, "2021-01-19", kUnreadVersion));
   machine_.SetString("HKLM", 64, kEnvironmentKey, "JAVA_HOME", "C:\\e2e\\envjdk");
   Run("no-silent");
   ExpectVerdicts("0", "0");
@@ -144,8 +140,8 @@ TEST_F(Jre, JavaHomeKitAloneIsNotTaken) {  // environment result 2
 }
 
 TEST_F(Jre, JreHomeBrandedRuntimeOutranksListedBrandedRuntimes) {  // environment result 3
-  machine_.AddRuntime("C:\\e2e\\envb64\\bin\\java.exe", BrandedBanner(true));
-  machine_.AddRuntime("C:\\e2e\\b64\\bin\\java.exe", BrandedBanner(true));
+  machine_.AddRuntime("C:\\e2e\\envb64\\bin\\java.exe", banners::kBranded11x64);
+  machine_.AddRuntime("C:\\e2e\\b64\\bin\\java.exe", banners::kBranded11x64);
   machine_.SetPathPrefix("C:\\e2e\\b64\\bin");
   machine_.SetString("HKLM", 64, kEnvironmentKey, "JRE_HOME", "C:\\e2e\\envb64");
   machine_.SetString("HKLM", 64, kRuntimeKey, "CurrentVersion", "11");

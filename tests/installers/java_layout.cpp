@@ -2,13 +2,11 @@
 
 #include <filesystem>
 
+#include "machine_names.h"
 #include "sim/java_banners.h"
 
 namespace ravel::e2e {
 namespace {
-
-const std::string kRuntimeKey = "SOFTWARE\\JavaSoft\\JRE";
-const std::string kKitKey = "SOFTWARE\\JavaSoft\\Java Development Kit";
 
 void Register(WineMachine& machine, int view, const std::string& key, const std::string& version,
               const std::string& home) {
@@ -30,7 +28,7 @@ JavaLayout LayOutJava(WineMachine& machine, bool withJava11) {
     Register(machine, 32, kRuntimeKey, "11", java.jre32);
   }
   machine.AddKit(java.kit8, banners::kBranded8u281x64);
-  Register(machine, 64, kKitKey, "1.8", java.kit8);
+  Register(machine, 64, kDevelopmentKitKey, "1.8", java.kit8);
   return java;
 }
 

@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "jre_fixtures.h"
+#include "machine_layout.h"
 #include "quiet_trail.h"
+#include "sim/java_banners.h"
 
 namespace ravel {
 namespace {
 
+using namespace fixtures;
 using namespace jre_fixtures;
+using namespace banners;
 using sim::SimulatedMachine;
 
 struct EnvironmentCase {
@@ -25,17 +29,17 @@ std::int32_t FindIn(SimulatedMachine& machine) {
 }
 
 // Installations the cases point the variables at.
-const Java kOpen64Runtime{"C:\\Java\\open64", Open64()};
-const Java kOpen64Kit{"C:\\Java\\open64kit", Open64(), true};
-const Java kBranded64Runtime{"C:\\Java\\branded64", Branded64()};
-const Java kBranded64Kit{"C:\\Java\\branded64kit", Branded64(), true};
-const Java kBranded32Runtime{"C:\\Java\\branded32", Branded32()};
-const Java kOpen32Kit{"C:\\Java\\open32kit", Open32(), true};
-const Java kOpenJ964Runtime{"C:\\Java\\j9", OpenJ9Banner(true)};
-const Java kOpenJ964Kit{"C:\\Java\\j9kit", OpenJ9Banner(true), true};
+const Java kOpen64Runtime{"C:\\Java\\open64", kAdopt11x64};
+const Java kOpen64Kit{"C:\\Java\\open64kit", kAdopt11x64, true};
+const Java kBranded64Runtime{"C:\\Java\\branded64", kBranded11x64};
+const Java kBranded64Kit{"C:\\Java\\branded64kit", kBranded11x64, true};
+const Java kBranded32Runtime{"C:\\Java\\branded32", kBranded11x86};
+const Java kOpen32Kit{"C:\\Java\\open32kit", Java11Adopt("11.0.10+9", Vm::Client32), true};
+const Java kOpenJ964Runtime{"C:\\Java\\j9", kAdopt11OpenJ9};
+const Java kOpenJ964Kit{"C:\\Java\\j9kit", kAdopt11OpenJ9, true};
 // A kit whose own runtime folder holds a copy of its runtime, as older kits shipped.
-const Java kKitWithJre{"C:\\Java\\jdk11", Open64(), true};
-const Java kKitsJre{"C:\\Java\\jdk11\\jre", Open64()};
+const Java kKitWithJre{"C:\\Java\\jdk11", kAdopt11x64, true};
+const Java kKitsJre{"C:\\Java\\jdk11\\jre", kAdopt11x64};
 
 const std::vector<EnvironmentCase> kCases = {
     {"neither set", {}, 0, 0},
@@ -88,7 +92,7 @@ const std::vector<EnvironmentCase> kCases = {
      0,
      2},
     {"Java 8 and Java 17",
-     {"C:\\j8", "C:\\j17", {{"C:\\j8", Java8Banner()}, {"C:\\j17", Java17Banner(), true}}},
+     {"C:\\j8", "C:\\j17", {{"C:\\j8", kBranded8u281x64}, {"C:\\j17", kOpenJdk17x64, true}}},
      0,
      2},
     // One runtime named twice runs once, however its letters are cased.

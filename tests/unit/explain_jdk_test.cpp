@@ -6,13 +6,17 @@
 #include "checks/jdk_check.h"
 #include "explain/text_report.h"
 #include "explain_fixtures.h"
+#include "machine_layout.h"
 #include "machine_names.h"
 #include "quiet_trail.h"
+#include "sim/java_banners.h"
 
 namespace ravel {
 namespace {
 
 using namespace explain_fixtures;
+using namespace banners;
+using namespace fixtures;
 using explain::ChangeKind;
 using explain::JavaHomeAfter;
 using explain::ProbeStep;
@@ -20,25 +24,7 @@ using explain::RegistryReadStep;
 using explain::StoredValue;
 using explain::UpdateLevelStep;
 using sim::RegistryValue;
-using sim::Runtime;
 using sim::SimulatedMachine;
-
-const std::string kKitKey = "SOFTWARE\\JavaSoft\\Java Development Kit";
-
-std::string AdoptBanner(int update) {
-  const std::string u = std::to_string(update);
-  return "openjdk version \"1.8.0_" + u +
-         "\"\nOpenJDK Runtime Environment (AdoptOpenJDK)(build 1.8.0_" + u +
-         "-b08)\nOpenJDK 64-Bit Server VM (AdoptOpenJDK)(build 25." + u + "-b08, mixed mode)\n";
-}
-std::string BrandedBanner(int update) {
-  const std::string u = std::to_string(update);
-  return "java version \"1.8.0_" + u + "\"\nJava(TM) SE Runtime Environment (build 1.8.0_" + u +
-         "-b09)\nJava HotSpot(TM) 64-Bit Server VM (build 25." + u + "-b09, mixed mode)\n";
-}
-const std::string kJava17Banner =
-    "openjdk version \"17.0.1\" 2021-10-19\nOpenJDK Runtime Environment (build 17.0.1+12-39)\n"
-    "OpenJDK 64-Bit Server VM (build 17.0.1+12-39, mixed mode, sharing)\n";
 
 const std::string kBrandedRuntime = "C:\\Program Files\\Java\\jre1.8.0_281";
 const std::string kBrandedKit = "C:\\Program Files\\Java\\jdk1.8.0_281";
@@ -50,23 +36,6 @@ const std::string kLaterBranded = "C:\\Program Files\\Java\\jre1.8.0_291";
 std::string JavaExe(const std::string& home) { return home + "\\bin\\java.exe"; }
 std::string ProbeCommand(const std::string& home) { return "\"" + JavaExe(home) + "\" -version"; }
 
-void AddInstall(SimulatedMachine& machine, const std::string& home, const std::string& banner,
-                bool javac) {
-  machine.AddRuntime(JavaExe(home), Runtime{banner});
-  if (javac) machine.AddFile(home + "\\bin\\javac.exe", "MZ");
-}
-
-void SetPath(SimulatedMachine& machine, const std::vector<std::string>& homes) {
-  std::string path;
-  for (const std::string& home : homes) path += home + "\\bin;";
-  machine.SetEnvironment("PATH", path + "C:\\Windows\\system32;C:\\Windows");
-}
-
-void RegisterKit(SimulatedMachine& machine, RegistryView view, const std::string& home) {
-  machine.SetString(kHklm, view, kKitKey, "CurrentVersion", "1.8");
-  machine.SetString(kHklm, view, kKitKey + "\\1.8", "JavaHome", home);
-}
-
 const RegistryValue kOldJavaHome =
     RegistryValue::String("%ProgramFiles%\\Java\\jdk1.7.0_80", sim::kRegExpandSz);
 
@@ -74,14 +43,14 @@ const RegistryValue kOldJavaHome =
 // a later update, an AdoptOpenJDK runtime without compiler, a Java 17 kit and a second branded
 // runtime. The per-user key holds an earlier verdict.
 void BuildKitOnPath(SimulatedMachine& machine) {
-  AddInstall(machine, kBrandedRuntime, BrandedBanner(281), false);
-  AddInstall(machine, kBrandedKit, BrandedBanner(281), true);
-  AddInstall(machine, kAdoptKit, AdoptBanner(282), true);
-  AddInstall(machine, kAdoptRuntime, AdoptBanner(292), false);
-  AddInstall(machine, kJava17, kJava17Banner, true);
-  AddInstall(machine, kLaterBranded, BrandedBanner(291), false);
-  SetPath(machine, {kBrandedRuntime, kAdoptKit, kAdoptRuntime, kJava17, kLaterBranded});
-  RegisterKit(machine, k64, kBrandedKit);
+  Build(machine,
+        MachineLayout{.javas = {Java{kBrandedRuntime, Java8Branded(281), false, false, true},
+                                Java{kBrandedKit, Java8Branded(281), true},
+                                Java{kAdoptKit, Java8Adopt(282), true, false, true},
+                                Java{kAdoptRuntime, Java8Adopt(292), false, false, true},
+                                Java{kJava17, kOpenJdk17x64, true, false, true},
+                                Java{kLaterBranded, Java8Branded(291), false, false, true}},
+                      .registry = Registered(k64, kDevelopmentKitKey, "1.8", kBrandedKit)});
   machine.SetValue(kHklm, k64, kEnvironmentKey, "JAVA_HOME", kOldJavaHome);
   machine.SetValue(kHkcu, k64, kSetupKey, "QKJDKPrecheck", RegistryValue{sim::kRegSz, {'0'}});
 }
@@ -102,10 +71,10 @@ class ExplainJdk : public ::testing::Test {
 TEST_F(ExplainJdk, ReportsTheRegisteredKitOfTheBrandedRuntimesView) {
   const auto reads = StepsOf<RegistryReadStep>(explanation_);
   ASSERT_EQ(reads.size(), 2u);
-  EXPECT_EQ(reads[0].key, kKitKey);
+  EXPECT_EQ(reads[0].key, kDevelopmentKitKey);
   EXPECT_EQ(reads[0].view, k64);
   EXPECT_EQ(reads[0].text, "1.8");
-  EXPECT_EQ(reads[1].key, kKitKey + "\\1.8");
+  EXPECT_EQ(reads[1].key, kDevelopmentKitKey + "\\1.8");
   EXPECT_EQ(reads[1].text, kBrandedKit);
 }
 
@@ -219,11 +188,11 @@ TEST_F(ExplainJdk, TextReportSaysWhatJavaHomeWouldBecome) {
 
 TEST(ExplainJdkRemoval, ARegisteredKitWithoutCompilerWouldRemoveJavaHome) {
   auto build = [](SimulatedMachine& machine) {
-    AddInstall(machine, kBrandedRuntime, BrandedBanner(281), false);
-    AddInstall(machine, kBrandedKit, BrandedBanner(281), false);  // registered, no javac
-    SetPath(machine, {kBrandedRuntime});
-    RegisterKit(machine, k64, kBrandedKit);
-    machine.SetString(kHklm, k64, kEnvironmentKey, "JAVA_HOME", "C:\\Old");
+    Build(machine,
+          MachineLayout{.javaHome = "C:\\Old",
+                        .javas = {Java{kBrandedRuntime, Java8Branded(281), false, false, true},
+                                  Java{kBrandedKit, Java8Branded(281)}},  // registered, no javac
+                        .registry = Registered(k64, kDevelopmentKitKey, "1.8", kBrandedKit)});
   };
   SimulatedMachine machine;
   build(machine);

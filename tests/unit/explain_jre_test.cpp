@@ -6,13 +6,17 @@
 #include "explain/text_report.h"
 #include "explain_fixtures.h"
 #include "jre_fixtures.h"
+#include "machine_layout.h"
 #include "machine_names.h"
 #include "quiet_trail.h"
+#include "sim/java_banners.h"
 
 namespace ravel {
 namespace {
 
+using namespace fixtures;
 using namespace jre_fixtures;
+using namespace banners;
 using namespace explain_fixtures;
 using explain::ChangeKind;
 using explain::ListedStep;
@@ -29,7 +33,6 @@ const std::string kOpenNewer = "C:\\Java\\open-11.0.10";
 const std::string kBranded32 = "C:\\Program Files (x86)\\Java\\jre-11.0.2";
 const std::string kBranded32Registered = "C:\\Program Files (x86)\\Java\\jre-11.0.2-current";
 const std::string kJava17 = "C:\\Java\\jdk-17";
-const std::string kNotice = "Picked up JAVA_TOOL_OPTIONS: -Dfile.encoding=UTF-8\n";
 
 std::string JavaExe(const std::string& home) { return home + "\\bin\\java.exe"; }
 
@@ -40,11 +43,11 @@ MachineLayout RepresentativeMachine() {
   return MachineLayout{
       std::nullopt,
       kBrandedNoCompiler,
-      {Java{kBrandedNoCompiler, Branded64()}, Java{kOpenJ9, OpenJ9Banner(true), false, false, true},
-       Java{kOpenOlder, kNotice + Open64("11.0.8+10"), false, false, true},
-       Java{kOpenNewer, Open64("11.0.10+9"), true, true, true},
-       Java{kBranded32, Branded32(), false, false, true}, Java{kBranded32Registered, Branded32()},
-       Java{kJava17, Java17Banner(), true, false, true}},
+      {Java{kBrandedNoCompiler, kBranded11x64}, Java{kOpenJ9, kAdopt11OpenJ9, false, false, true},
+       Java{kOpenOlder, kToolOptionsNotice + Java11Adopt("11.0.8+10"), false, false, true},
+       Java{kOpenNewer, Java11Adopt("11.0.10+9"), true, true, true},
+       Java{kBranded32, kBranded11x86, false, false, true},
+       Java{kBranded32Registered, kBranded11x86}, Java{kJava17, kOpenJdk17x64, true, false, true}},
       Registered(k32, kRuntimeKey, "11", kBranded32Registered)};
 }
 

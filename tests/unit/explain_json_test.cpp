@@ -11,11 +11,15 @@
 #include "explain_fixtures.h"
 #include "jre_fixtures.h"
 #include "json_reading.h"
+#include "machine_layout.h"
+#include "sim/java_banners.h"
 
 namespace ravel {
 namespace {
 
+using namespace banners;
 using namespace explain_fixtures;
+using namespace fixtures;
 using namespace jre_fixtures;
 using json_reading::Json;
 using json_reading::Text;
@@ -42,11 +46,11 @@ std::vector<std::string> MemberNames(const Json& object) {
 }
 
 Explanation ExplainSample(sim::SimulatedMachine& machine) {
-  Build(machine,
-        MachineLayout{std::nullopt,
-                      std::nullopt,
-                      {Java{kOpen, Open64(), false, false, true}, Java{kAccented, Open32()}},
-                      Registered(RegistryView::View32, kRuntimeKey, "11", kAccented)});
+  Build(machine, MachineLayout{std::nullopt,
+                               std::nullopt,
+                               {Java{kOpen, kAdopt11x64, false, false, true},
+                                Java{kAccented, Java11Adopt("11.0.10+9", Vm::Client32)}},
+                               Registered(RegistryView::View32, kRuntimeKey, "11", kAccented)});
   return Explain(machine, CheckType::Jre, CheckMode::NoSilent);
 }
 

@@ -8,13 +8,17 @@
 #include "explain/wording.h"
 #include "explain_fixtures.h"
 #include "jre_fixtures.h"
+#include "machine_layout.h"
 #include "rich_machine.h"
+#include "sim/java_banners.h"
 
 namespace ravel {
 namespace {
 
-using namespace jre_fixtures;
+using namespace banners;
 using namespace explain_fixtures;
+using namespace fixtures;
+using namespace jre_fixtures;
 using explain::ListedStep;
 using explain::ProbeStep;
 using explain::Step;
@@ -38,11 +42,10 @@ std::size_t ListedAt(const std::vector<Step>& steps, const std::string& javaExe)
 // probe; one the listing starts is named before its run.
 TEST(ExplainTrail, AListedRuntimeIsNamedBeforeItsRunOrBeforeItsProbeWhenAlreadyStarted) {
   sim::SimulatedMachine machine;
-  Build(machine,
-        {kJreHome,
-         {},
-         {Java{kJreHome, Open64(), false, false, true}, Java{kOther, Open32(), false, false, true}},
-         {}});
+  Build(machine, MachineLayout{.jreHome = kJreHome,
+                               .javas = {Java{kJreHome, kAdopt11x64, false, false, true},
+                                         Java{kOther, Java11Adopt("11.0.10+9", Vm::Client32), false,
+                                              false, true}}});
   const Explanation explanation = Explain(machine, CheckType::Jre, CheckMode::Silent);
   const std::vector<Step>& steps = explanation.steps;
 

@@ -216,9 +216,8 @@ TEST(HostileEnvironment, TempDecidesNothing) {
 
 TEST(HostileEnvironment, RegisteredHomeWithADoubleQuoteIsNeverRun) {
   SimulatedMachine machine;
-  machine.SetString(kHklm, k32, "SOFTWARE\\JavaSoft\\JRE", "CurrentVersion", "11");
-  machine.SetString(kHklm, k32, "SOFTWARE\\JavaSoft\\JRE\\11", "JavaHome",
-                    "C:\\Java\" & calc & \"x");
+  machine.SetString(kHklm, k32, kRuntimeKey, "CurrentVersion", "11");
+  machine.SetString(kHklm, k32, kRuntimeKey + "\\11", "JavaHome", "C:\\Java\" & calc & \"x");
   RunCheck(machine, "type=jre");
   EXPECT_FALSE(AnyCommandContains(machine, "-version"));
   EXPECT_EQ(Verdict(machine, "Ravelcheck32"), "0");
@@ -241,12 +240,10 @@ TEST(HostileEnvironment, RegisteredHomesThatAreNoFullPathAreNeverRun) {
       machine.AddRuntime(planted, Runtime{banners::kBranded11x64});
     }
     machine.SetString(kHklm, k64, kEnvironmentKey, "JRE_HOME", home);
-    machine.SetString(kHklm, k64, "SOFTWARE\\JavaSoft\\JRE", "CurrentVersion", "11");
-    machine.SetString(kHklm, k64, "SOFTWARE\\JavaSoft\\JRE\\11", "JavaHome", home);
-    machine.SetString(kHklm, k64, "SOFTWARE\\JavaSoft\\Java Development Kit", "CurrentVersion",
-                      "1.8");
-    machine.SetString(kHklm, k64, "SOFTWARE\\JavaSoft\\Java Development Kit\\1.8", "JavaHome",
-                      home);
+    machine.SetString(kHklm, k64, kRuntimeKey, "CurrentVersion", "11");
+    machine.SetString(kHklm, k64, kRuntimeKey + "\\11", "JavaHome", home);
+    machine.SetString(kHklm, k64, kDevelopmentKitKey, "CurrentVersion", "1.8");
+    machine.SetString(kHklm, k64, kDevelopmentKitKey + "\\1.8", "JavaHome", home);
     RunCheck(machine, "type=jre");
     RunCheck(machine, "type=java");
     EXPECT_FALSE(AnyCommandContains(machine, "-version"));

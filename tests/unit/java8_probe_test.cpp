@@ -42,10 +42,7 @@ TEST(ClassifyJava8Runtime, AcceptsBrandedAndAdoptBuildsFromUpdate181) {
 TEST(ClassifyJava8Runtime, RejectsOtherVersionsAndVendors) {
   ExpectClassifications({
       {"branded 8u171", kBranded8u171x64, Unsuitable},
-      {"branded 8u180, just below the minimum",
-       "java version \"1.8.0_180\"\nJava(TM) SE Runtime Environment (build 1.8.0_180-b01)\n"
-       "Java HotSpot(TM) 64-Bit Server VM (build 25.180-b01, mixed mode)\n",
-       Unsuitable},
+      {"branded 8u180, just below the minimum", Java8Branded(180, Vm::Server64, "b01"), Unsuitable},
       {"branded 8 first release, no update", kBranded8Ga, Unsuitable},
       {"branded 7u80", kBranded7u80, Unsuitable},
       {"AdoptOpenJDK 8u172", kAdopt8u172x64, Unsuitable},

@@ -6,91 +6,47 @@
 #include <string>
 #include <vector>
 
+#include "machine_layout.h"
 #include "machine_names.h"
 #include "quiet_trail.h"
+#include "sim/java_banners.h"
 #include "sim/simulated_machine.h"
 
 namespace ravel {
 namespace {
 
+using namespace banners;
+using namespace fixtures;
 using sim::OsCall;
 using sim::RegistryValue;
-using sim::Runtime;
 using sim::SimulatedMachine;
-
-const std::string kKitKey = "SOFTWARE\\JavaSoft\\Java Development Kit";
-
-// --- What "java -version" prints ---
-
-std::string AdoptBanner(int update, int bits = 64) {
-  const std::string u = std::to_string(update);
-  const std::string vm = bits == 64 ? "OpenJDK 64-Bit Server VM" : "OpenJDK Client VM";
-  return "openjdk version \"1.8.0_" + u +
-         "\"\nOpenJDK Runtime Environment (AdoptOpenJDK)(build 1.8.0_" + u + "-b08)\n" + vm +
-         " (AdoptOpenJDK)(build 25." + u + "-b08, mixed mode)\n";
-}
-
-std::string BrandedBanner(int update, int bits = 64) {
-  const std::string u = std::to_string(update);
-  const std::string vm =
-      bits == 64 ? "Java HotSpot(TM) 64-Bit Server VM" : "Java HotSpot(TM) Client VM";
-  return "java version \"1.8.0_" + u + "\"\nJava(TM) SE Runtime Environment (build 1.8.0_" + u +
-         "-b09)\n" + vm + " (build 25." + u + "-b09, mixed mode)\n";
-}
-
-// Another vendor's OpenJDK 8: neither family.
-const std::string kOtherOpenBanner =
-    "openjdk version \"1.8.0_282\"\nOpenJDK Runtime Environment (build 1.8.0_282-b08)\n"
-    "OpenJDK 64-Bit Server VM (build 25.282-b08, mixed mode)\n";
 
 // --- A machine stated as data ---
 
-struct Install {
-  std::string home;  // holds bin\java.exe
-  std::string banner;
-  bool javac = true;
-  std::string pathEntry =
-      "";  // "" keeps it off the search path; else the PATH entry naming its bin
-};
-
-Install OnPath(std::string home, std::string banner, bool javac = true) {
-  Install install{home, std::move(banner), javac, home + "\\bin"};
-  return install;
+// An installation, a kit unless javac is false.
+Java OnPath(std::string home, std::string banner, bool javac = true) {
+  return Java{std::move(home), std::move(banner), javac, false, true};
 }
 
-Install OffPath(std::string home, std::string banner, bool javac = true) {
-  return Install{std::move(home), std::move(banner), javac, ""};
+Java OffPath(std::string home, std::string banner, bool javac = true) {
+  return Java{std::move(home), std::move(banner), javac};
 }
 
-struct Registration {
-  RegistryView view;
-  std::string javaHome;
-  std::string currentVersion = "1.8";
-};
-
-struct MachineLayout {
-  std::vector<Install> installs;  // PATH entries in this order, before the system folders
-  std::vector<Registration> registrations;
-  std::vector<std::string> files = {};  // further files, e.g. a compiler where no kit lies
-};
+// The development kit registered as the current version, "1.8" unless given, in one view.
+std::vector<Entry> KitRegistered(RegistryView view, const std::string& javaHome,
+                                 const std::string& currentVersion = "1.8") {
+  return Registered(view, kDevelopmentKitKey, currentVersion, javaHome);
+}
 
 // JAVA_HOME as it stands before every run: an expandable value no run could write.
 const RegistryValue kPreviousJavaHome =
     RegistryValue::String("%SystemDrive%\\Previous\\jdk", sim::kRegExpandSz);
 
-void Build(SimulatedMachine& machine, const MachineLayout& layout) {
-  std::string path;
-  for (const Install& install : layout.installs) {
-    machine.AddRuntime(install.home + "\\bin\\java.exe", Runtime{install.banner});
-    if (install.javac) machine.AddFile(install.home + "\\bin\\javac.exe", "MZ");
-    if (!install.pathEntry.empty()) path += install.pathEntry + ";";
-  }
-  for (const std::string& file : layout.files) machine.AddFile(file, "MZ");
-  machine.SetEnvironment("PATH", path + kSystemPath);
-  for (const Registration& r : layout.registrations) {
-    machine.SetString(kHklm, r.view, kKitKey, "CurrentVersion", r.currentVersion);
-    machine.SetString(kHklm, r.view, kKitKey + "\\" + r.currentVersion, "JavaHome", r.javaHome);
-  }
+// Every machine here ends its PATH with the system folders kSystemPath names and holds
+// kPreviousJavaHome.
+void LayOut(SimulatedMachine& machine, MachineLayout layout) {
+  layout.systemPath = kSystemPath;
+  Build(machine, layout);
   machine.SetValue(kHklm, k64, kEnvironmentKey, "JAVA_HOME", kPreviousJavaHome);
 }
 
@@ -117,7 +73,7 @@ std::vector<std::string> Trace(const SimulatedMachine& machine) {
 std::vector<int> KitKeyViews(const SimulatedMachine& machine) {
   std::vector<int> views;
   for (const sim::KeyOpenRecord& open : machine.KeyOpens()) {
-    if (open.root != kHklm || open.subKey != kKitKey) continue;
+    if (open.root != kHklm || open.subKey != kDevelopmentKitKey) continue;
     views.push_back(open.access == 0x0101u ? 64 : open.access == 0x0001u ? 32 : -1);
   }
   return views;
@@ -165,7 +121,7 @@ struct Case {
 void RunCase(const Case& c, CheckMode mode = CheckMode::NoSilent) {
   SCOPED_TRACE(c.name);
   SimulatedMachine machine;
-  Build(machine, c.machine);
+  LayOut(machine, c.machine);
   RunJdkCheck(machine, QuietTrail(), mode);
 
   std::vector<std::string> trace = Trace(machine);
@@ -188,46 +144,47 @@ void RunCase(const Case& c, CheckMode mode = CheckMode::NoSilent) {
 TEST(RunJdkCheck, EachKindOnTheSearchPathLeadsToItsOwnAction) {
   // Registered: a 64-bit kit without a compiler and a 32-bit kit with one, so each route ends
   // somewhere different.
-  const std::vector<Registration> registered = {{k64, "C:\\Kit64"}, {k32, "C:\\Kit32"}};
+  const std::vector<Entry> registered =
+      Join(KitRegistered(k64, "C:\\Kit64"), KitRegistered(k32, "C:\\Kit32"));
   const auto machineWith = [&](const std::string& banner, bool javac = true) {
     return MachineLayout{
-        {OnPath("C:\\Rt", banner, javac), OffPath("C:\\Kit64", BrandedBanner(281), false),
-         OffPath("C:\\Kit32", BrandedBanner(281, 32))},
-        registered};
+        .javas = {OnPath("C:\\Rt", banner, javac), OffPath("C:\\Kit64", Java8Branded(281), false),
+                  OffPath("C:\\Kit32", Java8Branded(281, Vm::Client32))},
+        .registry = registered};
   };
   const std::vector<Case> cases = {
       {"unsuitable: nothing, then the fallbacks (64-bit kit lacks javac, 32-bit taken)",
-       machineWith(kOtherOpenBanner),
+       machineWith(kOpenJdk8u282x64),
        "1",
        SetTo("C:\\Kit32"),
        {"where", "run C:\\Rt\\bin\\java.exe", "run C:\\Kit32\\bin\\java.exe"},
        {64, 32}},
       {"Branded32: cross-check in the 32-bit view",
-       machineWith(BrandedBanner(281, 32)),
+       machineWith(Java8Branded(281, Vm::Client32)),
        "1",
        SetTo("C:\\Kit32"),
        {"where", "run C:\\Rt\\bin\\java.exe", "run C:\\Kit32\\bin\\java.exe"},
        {32}},
       {"Branded64: cross-check in the 64-bit view, no compiler test there",
-       machineWith(BrandedBanner(281)),
+       machineWith(Java8Branded(281)),
        "1",
        kRemoved,
        {"where", "run C:\\Rt\\bin\\java.exe", "run C:\\Kit64\\bin\\java.exe"},
        {64}},
       {"OpenBuild32: kit test and update level",
-       machineWith(AdoptBanner(282, 32)),
+       machineWith(Java8Adopt(282, Vm::Client32)),
        "1",
        SetTo("C:\\Rt"),
        {"where", "run C:\\Rt\\bin\\java.exe"},
        {}},
       {"OpenBuild64: kit test and update level",
-       machineWith(AdoptBanner(282)),
+       machineWith(Java8Adopt(282)),
        "1",
        SetTo("C:\\Rt"),
        {"where", "run C:\\Rt\\bin\\java.exe"},
        {}},
       {"OpenBuild64 without javac beside it: ignored, the fallbacks decide",
-       machineWith(AdoptBanner(282), false),
+       machineWith(Java8Adopt(282), false),
        "1",
        SetTo("C:\\Kit32"),
        {"where", "run C:\\Rt\\bin\\java.exe", "run C:\\Kit32\\bin\\java.exe"},
@@ -239,7 +196,7 @@ TEST(RunJdkCheck, EachKindOnTheSearchPathLeadsToItsOwnAction) {
 TEST(RunJdkCheck, OpenKitsOnThePathCompeteByUpdateLevel) {
   const auto twoKits = [](int first, int second) {
     return MachineLayout{
-        {OnPath("C:\\A", AdoptBanner(first)), OnPath("C:\\B", AdoptBanner(second))}, {}};
+        .javas = {OnPath("C:\\A", Java8Adopt(first)), OnPath("C:\\B", Java8Adopt(second))}};
   };
   const std::vector<std::string> trace = {"where", "run C:\\A\\bin\\java.exe",
                                           "run C:\\B\\bin\\java.exe"};
@@ -252,20 +209,20 @@ TEST(RunJdkCheck, OpenKitsOnThePathCompeteByUpdateLevel) {
 }
 
 TEST(RunJdkCheck, OpenKitOnThePathBeatsABrandedRuntimeInEitherOrder) {
-  const Install jre = OnPath("C:\\Jre", BrandedBanner(281), false);
-  const Install adopt = OnPath("C:\\Adopt", AdoptBanner(282));
-  const Install kit = OffPath("C:\\Kit64", BrandedBanner(281));
-  const std::vector<Registration> registered = {{k64, "C:\\Kit64"}};
+  const Java jre = OnPath("C:\\Jre", Java8Branded(281), false);
+  const Java adopt = OnPath("C:\\Adopt", Java8Adopt(282));
+  const Java kit = OffPath("C:\\Kit64", Java8Branded(281));
+  const std::vector<Entry> registered = KitRegistered(k64, "C:\\Kit64");
   const std::vector<Case> cases = {
       {"branded first: its cross-check succeeds, then the open kit replaces the directory",
-       MachineLayout{{jre, adopt, kit}, registered},
+       MachineLayout{.javas = {jre, adopt, kit}, .registry = registered},
        "1",
        SetTo("C:\\Adopt"),
        {"where", "run C:\\Jre\\bin\\java.exe", "run C:\\Kit64\\bin\\java.exe",
         "run C:\\Adopt\\bin\\java.exe"},
        {64}},
       {"open kit first: the branded line is ignored once the verdict is 1",
-       MachineLayout{{adopt, jre, kit}, registered},
+       MachineLayout{.javas = {adopt, jre, kit}, .registry = registered},
        "1",
        SetTo("C:\\Adopt"),
        {"where", "run C:\\Adopt\\bin\\java.exe", "run C:\\Jre\\bin\\java.exe"},
@@ -275,28 +232,31 @@ TEST(RunJdkCheck, OpenKitOnThePathBeatsABrandedRuntimeInEitherOrder) {
 }
 
 TEST(RunJdkCheck, BrandedRuntimeDefersToTheKitRegisteredForItsBitness) {
-  const Install jre = OnPath("C:\\Jre", BrandedBanner(281), false);
+  const Java jre = OnPath("C:\\Jre", Java8Branded(281), false);
   const std::vector<Case> cases = {
       {"registered kit with javac",
-       MachineLayout{{jre, OffPath("C:\\Kit", BrandedBanner(281))}, {{k64, "C:\\Kit"}}},
+       MachineLayout{.javas = {jre, OffPath("C:\\Kit", Java8Branded(281))},
+                     .registry = KitRegistered(k64, "C:\\Kit")},
        "1",
        SetTo("C:\\Kit"),
        {"where", "run C:\\Jre\\bin\\java.exe", "run C:\\Kit\\bin\\java.exe"},
        {64}},
       {"registered kit without javac: found, JAVA_HOME removed",
-       MachineLayout{{jre, OffPath("C:\\Kit", BrandedBanner(281), false)}, {{k64, "C:\\Kit"}}},
+       MachineLayout{.javas = {jre, OffPath("C:\\Kit", Java8Branded(281), false)},
+                     .registry = KitRegistered(k64, "C:\\Kit")},
        "1",
        kRemoved,
        {"where", "run C:\\Jre\\bin\\java.exe", "run C:\\Kit\\bin\\java.exe"},
        {64}},
       {"no kit registered: nothing probed beyond the runtime",
-       MachineLayout{{jre}, {}},
+       MachineLayout{.javas = {jre}},
        "0",
        kUntouched,
        {"where", "run C:\\Jre\\bin\\java.exe"},
        {64, 64, 32}},
       {"registered kit of the other bitness: rejected here, re-tested by the 32-bit fallback",
-       MachineLayout{{jre, OffPath("C:\\Kit", BrandedBanner(281, 32))}, {{k64, "C:\\Kit"}}},
+       MachineLayout{.javas = {jre, OffPath("C:\\Kit", Java8Branded(281, Vm::Client32))},
+                     .registry = KitRegistered(k64, "C:\\Kit")},
        "1",
        SetTo("C:\\Kit"),
        // cross-check (64-bit expected), 64-bit fallback (same), 32-bit fallback (accepted):
@@ -305,9 +265,9 @@ TEST(RunJdkCheck, BrandedRuntimeDefersToTheKitRegisteredForItsBitness) {
        {64, 64, 32}},
       {"rejected kit is forgotten: the 64-bit fallback, with nothing registered, does not re-test "
        "it",
-       MachineLayout{{OnPath("C:\\Jre32", BrandedBanner(281, 32), false),
-                      OffPath("C:\\Kit", BrandedBanner(281))},
-                     {{k32, "C:\\Kit"}}},
+       MachineLayout{.javas = {OnPath("C:\\Jre32", Java8Branded(281, Vm::Client32), false),
+                               OffPath("C:\\Kit", Java8Branded(281))},
+                     .registry = KitRegistered(k32, "C:\\Kit")},
        "0",
        kUntouched,
        // cross-check (32-bit expected), 32-bit fallback (same), from one run of the kit's runtime;
@@ -315,7 +275,7 @@ TEST(RunJdkCheck, BrandedRuntimeDefersToTheKitRegisteredForItsBitness) {
        {"where", "run C:\\Jre32\\bin\\java.exe", "run C:\\Kit\\bin\\java.exe"},
        {32, 64, 32}},
       {"registered kit with an empty JavaHome is not probed",
-       MachineLayout{{jre}, {{k64, ""}}},
+       MachineLayout{.javas = {jre}, .registry = KitRegistered(k64, "")},
        "0",
        kUntouched,
        {"where", "run C:\\Jre\\bin\\java.exe"},
@@ -326,9 +286,9 @@ TEST(RunJdkCheck, BrandedRuntimeDefersToTheKitRegisteredForItsBitness) {
 
 TEST(RunJdkCheck, EmptyKitDirectoryNeverRunsJavaAtTheRootOfTheCurrentDrive) {
   // Anyone may create C:\bin; this program runs elevated.
-  const MachineLayout layout{{OnPath("C:\\Jre", BrandedBanner(281), false),
-                              OffPath("C:", BrandedBanner(281))},  // C:\bin\java.exe and javac.exe
-                             {}};
+  const MachineLayout layout{
+      .javas = {OnPath("C:\\Jre", Java8Branded(281), false),
+                OffPath("C:", Java8Branded(281))}};  // C:\bin\java.exe and javac.exe
   RunCase({"planted C:\\bin\\java.exe",
            layout,
            "0",
@@ -340,51 +300,58 @@ TEST(RunJdkCheck, EmptyKitDirectoryNeverRunsJavaAtTheRootOfTheCurrentDrive) {
 // --- The registry fallback passes ---
 
 TEST(RunJdkCheck, FallbacksTakeOnlyBrandedKitsAnd64BitBefore32Bit) {
-  const Install kit64 = OffPath("C:\\Kit64", BrandedBanner(281));
-  const Install kit32 = OffPath("C:\\Kit32", BrandedBanner(281, 32));
+  const Java kit64 = OffPath("C:\\Kit64", Java8Branded(281));
+  const Java kit32 = OffPath("C:\\Kit32", Java8Branded(281, Vm::Client32));
   const std::vector<Case> cases = {
       {"both views: the 64-bit kit, the 32-bit view never read",
-       MachineLayout{{kit64, kit32}, {{k64, "C:\\Kit64"}, {k32, "C:\\Kit32"}}},
+       MachineLayout{
+           .javas = {kit64, kit32},
+           .registry = Join(KitRegistered(k64, "C:\\Kit64"), KitRegistered(k32, "C:\\Kit32"))},
        "1",
        SetTo("C:\\Kit64"),
        {"where", "run C:\\Kit64\\bin\\java.exe"},
        {64}},
       {"64-bit kit without javac is not probed; the 32-bit kit is taken",
-       MachineLayout{{OffPath("C:\\Kit64", BrandedBanner(281), false), kit32},
-                     {{k64, "C:\\Kit64"}, {k32, "C:\\Kit32"}}},
+       MachineLayout{
+           .javas = {OffPath("C:\\Kit64", Java8Branded(281), false), kit32},
+           .registry = Join(KitRegistered(k64, "C:\\Kit64"), KitRegistered(k32, "C:\\Kit32"))},
        "1",
        SetTo("C:\\Kit32"),
        {"where", "run C:\\Kit32\\bin\\java.exe"},
        {64, 32}},
       {"32-bit pass re-tests the directory the 64-bit pass left",
-       MachineLayout{{kit32}, {{k64, "C:\\Kit32"}}},
+       MachineLayout{.javas = {kit32}, .registry = KitRegistered(k64, "C:\\Kit32")},
        "1",
        SetTo("C:\\Kit32"),
        {"where", "run C:\\Kit32\\bin\\java.exe"},
        {64, 32}},
       {"32-bit view's own kit replaces what the 64-bit pass left",
-       MachineLayout{{OffPath("C:\\Open64", AdoptBanner(282)), kit32},
-                     {{k64, "C:\\Open64"}, {k32, "C:\\Kit32"}}},
+       MachineLayout{
+           .javas = {OffPath("C:\\Open64", Java8Adopt(282)), kit32},
+           .registry = Join(KitRegistered(k64, "C:\\Open64"), KitRegistered(k32, "C:\\Kit32"))},
        "1",
        SetTo("C:\\Kit32"),
        {"where", "run C:\\Open64\\bin\\java.exe", "run C:\\Kit32\\bin\\java.exe"},
        {64, 32}},
       {"open kits are never taken from the registry",
        MachineLayout{
-           {OffPath("C:\\Open64", AdoptBanner(282)), OffPath("C:\\Open32", AdoptBanner(282, 32))},
-           {{k64, "C:\\Open64"}, {k32, "C:\\Open32"}}},
+           .javas = {OffPath("C:\\Open64", Java8Adopt(282)),
+                     OffPath("C:\\Open32", Java8Adopt(282, Vm::Client32))},
+           .registry = Join(KitRegistered(k64, "C:\\Open64"), KitRegistered(k32, "C:\\Open32"))},
        "0",
        kUntouched,
        {"where", "run C:\\Open64\\bin\\java.exe", "run C:\\Open32\\bin\\java.exe"},
        {64, 32}},
       {"update 180 is rejected",
-       MachineLayout{{OffPath("C:\\Kit64", BrandedBanner(180))}, {{k64, "C:\\Kit64"}}},
+       MachineLayout{.javas = {OffPath("C:\\Kit64", Java8Branded(180))},
+                     .registry = KitRegistered(k64, "C:\\Kit64")},
        "0",
        kUntouched,
        {"where", "run C:\\Kit64\\bin\\java.exe"},
        {64, 32}},
       {"update 181 is accepted",
-       MachineLayout{{OffPath("C:\\Kit64", BrandedBanner(181))}, {{k64, "C:\\Kit64"}}},
+       MachineLayout{.javas = {OffPath("C:\\Kit64", Java8Branded(181))},
+                     .registry = KitRegistered(k64, "C:\\Kit64")},
        "1",
        SetTo("C:\\Kit64"),
        {"where", "run C:\\Kit64\\bin\\java.exe"},
@@ -397,13 +364,13 @@ TEST(RunJdkCheck, FallbacksTakeOnlyBrandedKitsAnd64BitBefore32Bit) {
 TEST(RunJdkCheck, OpenKitOnThePathNeedsUpdate181) {
   const std::vector<Case> cases = {
       {"update 180",
-       MachineLayout{{OnPath("C:\\A", AdoptBanner(180))}, {}},
+       MachineLayout{.javas = {OnPath("C:\\A", Java8Adopt(180))}},
        "0",
        kUntouched,
        {"where", "run C:\\A\\bin\\java.exe"},
        {64, 32}},
       {"update 181",
-       MachineLayout{{OnPath("C:\\A", AdoptBanner(181))}, {}},
+       MachineLayout{.javas = {OnPath("C:\\A", Java8Adopt(181))}},
        "1",
        SetTo("C:\\A"),
        {"where", "run C:\\A\\bin\\java.exe"},
@@ -415,17 +382,16 @@ TEST(RunJdkCheck, OpenKitOnThePathNeedsUpdate181) {
 TEST(RunJdkCheck, KitSuffixIsMatchedExactly) {
   // The file system does not care, but the kit test does: "\BIN\java.exe" is not removed, and
   // the compiler is then looked for under C:\A\BIN\java.exe\bin.
-  Install upper = OnPath("C:\\A", AdoptBanner(282));
-  upper.pathEntry = "C:\\A\\BIN";
   const std::vector<Case> cases = {
       {"\\BIN\\ does not qualify",
-       MachineLayout{{upper}, {}},
+       // Its bin on PATH, spelled BIN.
+       MachineLayout{.javas = {OffPath("C:\\A", Java8Adopt(282))}, .pathEntries = {"C:\\A\\BIN"}},
        "0",
        kUntouched,
        {"where", "run C:\\A\\BIN\\java.exe"},
        {64, 32}},
       {"\\bin\\ qualifies",
-       MachineLayout{{OnPath("C:\\A", AdoptBanner(282))}, {}},
+       MachineLayout{.javas = {OnPath("C:\\A", Java8Adopt(282))}},
        "1",
        SetTo("C:\\A"),
        {"where", "run C:\\A\\bin\\java.exe"},
@@ -433,9 +399,8 @@ TEST(RunJdkCheck, KitSuffixIsMatchedExactly) {
       // Every occurrence is removed for the compiler test, but the directory kept is the path
       // without its last 13 characters, which holds no compiler: found, JAVA_HOME removed.
       {"suffix also inside the path (a folder named java.exe)",
-       MachineLayout{{OnPath("C:\\X\\bin\\java.exe", AdoptBanner(282), false)},
-                     {},
-                     {"C:\\X\\bin\\javac.exe"}},
+       MachineLayout{.javas = {OnPath("C:\\X\\bin\\java.exe", Java8Adopt(282), false)},
+                     .files = {"C:\\X\\bin\\javac.exe"}},
        "1",
        kRemoved,
        {"where", "run C:\\X\\bin\\java.exe\\bin\\java.exe"},
@@ -448,7 +413,7 @@ TEST(RunJdkCheck, KitSuffixIsMatchedExactly) {
 
 TEST(RunJdkCheck, SilentModeRecordsNothingPerUserButStillSetsJavaHome) {
   SimulatedMachine machine;
-  Build(machine, MachineLayout{{OnPath("C:\\Adopt", AdoptBanner(282))}, {}});
+  LayOut(machine, MachineLayout{.javas = {OnPath("C:\\Adopt", Java8Adopt(282))}});
   RunJdkCheck(machine, QuietTrail(), CheckMode::Silent);
   EXPECT_FALSE(machine.KeyExists(kHkcu, k64, kSetupKey));
   EXPECT_EQ(Trace(machine), (std::vector<std::string>{"where", "run C:\\Adopt\\bin\\java.exe"}));
@@ -461,7 +426,7 @@ TEST(RunJdkCheck, SilentModeRecordsNothingPerUserButStillSetsJavaHome) {
 
 TEST(RunJdkCheck, VerdictIsOneByteIntoAnExistingKeyAndZeroLeavesEverythingElseAsItWas) {
   SimulatedMachine machine;
-  Build(machine, MachineLayout{{OnPath("C:\\Jre", BrandedBanner(281), false)}, {}});
+  LayOut(machine, MachineLayout{.javas = {OnPath("C:\\Jre", Java8Branded(281), false)}});
   machine.SetString(kHkcu, k64, kSetupKey, "QKJDKPrecheck", "1");
   const std::string before = machine.Snapshot();
   RunJdkCheck(machine, QuietTrail(), CheckMode::NoSilent);
@@ -475,9 +440,9 @@ TEST(RunJdkCheck, VerdictIsOneByteIntoAnExistingKeyAndZeroLeavesEverythingElseAs
 
 TEST(RunJdkCheck, ListingThatCannotBeTakenFallsBack) {
   SimulatedMachine machine;
-  Build(machine, MachineLayout{{OnPath("C:\\Adopt", AdoptBanner(282)),
-                                OffPath("C:\\Kit", BrandedBanner(281))},
-                               {{k64, "C:\\Kit"}}});
+  LayOut(machine, MachineLayout{.javas = {OnPath("C:\\Adopt", Java8Adopt(282)),
+                                          OffPath("C:\\Kit", Java8Branded(281))},
+                                .registry = KitRegistered(k64, "C:\\Kit")});
   machine.SetFaultRule([](OsCall call, std::uint64_t, const std::string& detail) {
     return call == OsCall::CreateProcess && detail == "where java";
   });
@@ -490,12 +455,13 @@ TEST(RunJdkCheck, ListingThatCannotBeTakenFallsBack) {
 
 TEST(RunJdkCheck, OneRepresentativeRunStartsExactlyTheseChildrenAndOpensExactlyTheseKeys) {
   SimulatedMachine machine;
-  Build(machine,
-        MachineLayout{
-            {OnPath("C:\\Program Files\\Java\\jre1.8.0_281", BrandedBanner(281), false),
-             OnPath("C:\\Program Files\\AdoptOpenJDK\\jdk-8.0.282.8-hotspot", AdoptBanner(282)),
-             OffPath("C:\\Program Files\\Java\\jdk1.8.0_281", BrandedBanner(281))},
-            {{k64, "C:\\Program Files\\Java\\jdk1.8.0_281", "1.8"}}});
+  LayOut(machine,
+         MachineLayout{
+             .javas = {OnPath("C:\\Program Files\\Java\\jre1.8.0_281", Java8Branded(281), false),
+                       OnPath("C:\\Program Files\\AdoptOpenJDK\\jdk-8.0.282.8-hotspot",
+                              Java8Adopt(282)),
+                       OffPath("C:\\Program Files\\Java\\jdk1.8.0_281", Java8Branded(281))},
+             .registry = KitRegistered(k64, "C:\\Program Files\\Java\\jdk1.8.0_281", "1.8")});
   RunJdkCheck(machine, QuietTrail(), CheckMode::NoSilent);
 
   const std::string jre = "C:\\Program Files\\Java\\jre1.8.0_281\\bin\\java.exe";
@@ -516,8 +482,8 @@ TEST(RunJdkCheck, OneRepresentativeRunStartsExactlyTheseChildrenAndOpensExactlyT
   }
   EXPECT_EQ(started, expected);
   EXPECT_EQ(machine.KeyOpens(), (std::vector<sim::KeyOpenRecord>{
-                                    {kHklm, kKitKey, 0x0101},
-                                    {kHklm, kKitKey + "\\1.8", 0x0101},
+                                    {kHklm, kDevelopmentKitKey, 0x0101},
+                                    {kHklm, kDevelopmentKitKey + "\\1.8", 0x0101},
                                     {kHkcu, kSetupKey, 0xF003F},
                                     {kHkcu, kSetupKey, 0xF003F},
                                     {kHklm, kEnvironmentKey, 0x0002},

@@ -3,13 +3,17 @@
 #include <gtest/gtest.h>
 
 #include "jre_fixtures.h"
+#include "machine_layout.h"
 #include "machine_names.h"
 #include "quiet_trail.h"
+#include "sim/java_banners.h"
 
 namespace ravel {
 namespace {
 
+using namespace fixtures;
 using namespace jre_fixtures;
+using namespace banners;
 using sim::RegistryValue;
 using sim::SimulatedMachine;
 
@@ -54,7 +58,10 @@ struct FallbackCase {
 const std::vector<FallbackCase> kFallbackCases = {
     {"nothing anywhere", {}, '0', '0', std::nullopt, std::nullopt, {}, {}},
     {"kit key of the 64-bit view, recorded without \\jre",
-     {{}, {}, {Java{kKit64, Branded64(), true, true}}, Registered(k64, kKitKey, "11.0.2", kKit64)},
+     {{},
+      {},
+      {Java{kKit64, kBranded11x64, true, true}},
+      Registered(k64, kJavaSoftKitKey, "11.0.2", kKit64)},
      '0',
      '1',
      std::nullopt,
@@ -64,8 +71,9 @@ const std::vector<FallbackCase> kFallbackCases = {
     {"runtime key hides the kit key: its Java 8 is probed and unsuitable",
      {{},
       {},
-      {Java{kKit64, Branded64(), true}, Java{kJre8, Java8Banner()}},
-      Join(Registered(k64, kRuntimeKey, "1.8", kJre8), Registered(k64, kKitKey, "11.0.2", kKit64))},
+      {Java{kKit64, kBranded11x64, true}, Java{kJre8, kBranded8u281x64}},
+      Join(Registered(k64, kRuntimeKey, "1.8", kJre8),
+           Registered(k64, kJavaSoftKitKey, "11.0.2", kKit64))},
      '0',
      '0',
      std::nullopt,
@@ -75,7 +83,7 @@ const std::vector<FallbackCase> kFallbackCases = {
     {"listed branded 64 with the runtime key naming Java 8: recorded, never probed",
      {{},
       {},
-      {Listed("C:\\Java\\b64", Branded64()), Java{kJre8, Java8Banner()}},
+      {Listed("C:\\Java\\b64", kBranded11x64), Java{kJre8, kBranded8u281x64}},
       Registered(k64, kRuntimeKey, "1.8", kJre8)},
      '0',
      '1',
@@ -84,7 +92,10 @@ const std::vector<FallbackCase> kFallbackCases = {
      {"C:\\Java\\b64\\bin\\java.exe"},
      {kJre8}},
     {"runtime key of the 32-bit view names an open 32 runtime",
-     {{}, {}, {Java{kJre32, Open32()}}, Registered(k32, kRuntimeKey, "11", kJre32)},
+     {{},
+      {},
+      {Java{kJre32, Java11Adopt("11.0.10+9", Vm::Client32)}},
+      Registered(k32, kRuntimeKey, "11", kJre32)},
      '1',
      '0',
      kJre32,
@@ -92,7 +103,7 @@ const std::vector<FallbackCase> kFallbackCases = {
      {kJre32 + "\\bin\\java.exe"},
      {}},
     {"a 32-bit runtime registered in the 64-bit view does not count",
-     {{}, {}, {Java{kJre32, Branded32()}}, Registered(k64, kRuntimeKey, "11", kJre32)},
+     {{}, {}, {Java{kJre32, kBranded11x86}}, Registered(k64, kRuntimeKey, "11", kJre32)},
      '0',
      '0',
      std::nullopt,
@@ -104,7 +115,7 @@ const std::vector<FallbackCase> kFallbackCases = {
       {},
       {},
       Join(Registered(k64, kRuntimeKey, "11", std::nullopt),
-           Registered(k32, kKitKey, "11", std::nullopt))},
+           Registered(k32, kJavaSoftKitKey, "11", std::nullopt))},
      '0',
      '0',
      std::nullopt,
@@ -114,8 +125,8 @@ const std::vector<FallbackCase> kFallbackCases = {
     {"environment runtime settles 64; the 32-bit fallback still runs",
      {kJreHome,
       {},
-      {Java{kJreHome, Open64()}, Java{kJre32, Branded32()}},
-      Registered(k32, kKitKey, "11", kJre32)},
+      {Java{kJreHome, kAdopt11x64}, Java{kJre32, kBranded11x86}},
+      Registered(k32, kJavaSoftKitKey, "11", kJre32)},
      '1',
      '1',
      kJre32,
@@ -125,8 +136,8 @@ const std::vector<FallbackCase> kFallbackCases = {
     {"listed open 64 settles 64: the 64-bit keys are not read",
      {{},
       {},
-      {Listed("C:\\Java\\o64", Open64()), Java{kKit64, Branded64(), true}},
-      Registered(k64, kKitKey, "11.0.2", kKit64)},
+      {Listed("C:\\Java\\o64", kAdopt11x64), Java{kKit64, kBranded11x64, true}},
+      Registered(k64, kJavaSoftKitKey, "11.0.2", kKit64)},
      '0',
      '1',
      std::nullopt,
@@ -136,7 +147,7 @@ const std::vector<FallbackCase> kFallbackCases = {
     {"listed branded 32 whose registered version has no JavaHome: an empty location",
      {{},
       {},
-      {Listed("C:\\Java\\b32", Branded32())},
+      {Listed("C:\\Java\\b32", kBranded11x86)},
       Registered(k32, kRuntimeKey, "11", std::nullopt)},
      '1',
      '0',
@@ -151,7 +162,7 @@ TEST(RunJreCheck, FallsBackToTheRegisteredRuntimeOfEachView) {
     SCOPED_TRACE(c.name);
     SimulatedMachine machine;
     Build(machine, c.machine);
-    machine.AddRuntime(kPlantedJava, sim::Runtime{Branded64()});
+    machine.AddRuntime(kPlantedJava, sim::Runtime{kBranded11x64});
     RunJreCheck(machine, QuietTrail(), CheckMode::NoSilent);
 
     EXPECT_EQ(UserValue(machine, "Ravelcheck32"), Verdict(c.verdict32));
@@ -178,7 +189,7 @@ TEST(RunJreCheck, FallsBackToTheRegisteredRuntimeOfEachView) {
 
 TEST(RunJreCheck, SilentNothingFoundWritesNothingAndCreatesNoKey) {
   SimulatedMachine machine;
-  Build(machine, {{}, {}, {Listed("C:\\Java\\j8", Java8Banner())}});
+  Build(machine, {{}, {}, {Listed("C:\\Java\\j8", kBranded8u281x64)}});
   const std::string before = machine.Snapshot();
   RunJreCheck(machine, QuietTrail(), CheckMode::Silent);
   EXPECT_EQ(machine.Snapshot(), before);
@@ -225,7 +236,7 @@ TEST(RunJreCheck, EarlierValuesStayWhenThisRunFindsNothing) {
 
 TEST(RunJreCheck, SilentWithOnlyA64BitRuntimeWritesOnlyItsLocation) {
   SimulatedMachine machine;
-  Build(machine, {{}, {}, {Listed("C:\\Java\\o64", Open64())}});
+  Build(machine, {{}, {}, {Listed("C:\\Java\\o64", kAdopt11x64)}});
   RunJreCheck(machine, QuietTrail(), CheckMode::Silent);
   EXPECT_EQ(JavaLocation(machine, k64), Location("C:\\Java\\o64"));
   EXPECT_FALSE(machine.KeyExists(RegRoot::LocalMachine, k32, kSetupKey));
@@ -238,7 +249,7 @@ TEST(RunJreCheck, EmptyLocationIsWrittenAsASingleZeroByte) {
   SimulatedMachine machine;
   Build(machine, {{},
                   {},
-                  {Listed("C:\\Java\\b64", Branded64())},
+                  {Listed("C:\\Java\\b64", kBranded11x64)},
                   Registered(k64, kRuntimeKey, "11", std::nullopt)});
   RunJreCheck(machine, QuietTrail(), CheckMode::Silent);
   EXPECT_EQ(JavaLocation(machine, k64), (RegistryValue{sim::kRegSz, {0}}));
@@ -251,11 +262,11 @@ TEST(RunJreCheck, EmptyLocationIsWrittenAsASingleZeroByte) {
 TEST(RunJreCheck, ChildrenAndRegistryReadsRunInTheirOrder) {
   SimulatedMachine machine;
   const std::string kit = "C:\\jdk";
-  Build(machine,
-        {kit + "\\jre",
-         kit,
-         {Java{kit, Open64("11.0.10+9"), true, true}, Listed("C:\\o64", Open64("11.0.11+9")),
-          Listed("C:\\b32", Branded32()), Listed("C:\\j8", Java8Banner())}});
+  Build(machine, {kit + "\\jre",
+                  kit,
+                  {Java{kit, Java11Adopt("11.0.10+9"), true, true},
+                   Listed("C:\\o64", Java11Adopt("11.0.11+9")), Listed("C:\\b32", kBranded11x86),
+                   Listed("C:\\j8", kBranded8u281x64)}});
   RunJreCheck(machine, QuietTrail(), CheckMode::NoSilent);
 
   const std::string jreHomeJava = kit + "\\jre\\bin\\java.exe";
@@ -281,7 +292,7 @@ TEST(RunJreCheck, ChildrenAndRegistryReadsRunInTheirOrder) {
       {RegRoot::LocalMachine, kEnvironmentKey, read32},  // JAVA_HOME
       {RegRoot::LocalMachine, kEnvironmentKey, read32},  // JRE_HOME again, as the location
       {RegRoot::LocalMachine, kRuntimeKey, read32},      // branded 32: runtime key, then kit key
-      {RegRoot::LocalMachine, kKitKey, read32},
+      {RegRoot::LocalMachine, kJavaSoftKitKey, read32},
       {RegRoot::CurrentUser, kSetupKey, writeUser},
       {RegRoot::CurrentUser, kSetupKey, writeUser},
       {RegRoot::LocalMachine, kSetupKey, write64},
@@ -307,9 +318,9 @@ TEST(RunJreCheck, FallbacksReadThe64BitViewThenThe32BitView) {
       {RegRoot::LocalMachine, kEnvironmentKey, 0x0001},
       {RegRoot::LocalMachine, kEnvironmentKey, 0x0001},
       {RegRoot::LocalMachine, kRuntimeKey, 0x0101},
-      {RegRoot::LocalMachine, kKitKey, 0x0101},
+      {RegRoot::LocalMachine, kJavaSoftKitKey, 0x0101},
       {RegRoot::LocalMachine, kRuntimeKey, 0x0001},
-      {RegRoot::LocalMachine, kKitKey, 0x0001},
+      {RegRoot::LocalMachine, kJavaSoftKitKey, 0x0001},
   };
   EXPECT_EQ(machine.KeyOpens(), expectedOpens);
   EXPECT_EQ(machine.CommandLines(), std::vector<std::string>{kListingCommand});

@@ -21,4 +21,10 @@ inline const std::string kSetupKey = "SOFTWARE\\Quillmark\\Setup";
 inline const std::string kEnvironmentKey =
     "SYSTEM\\CurrentControlSet\\Control\\Session Manager\\Environment";
 
+// The JavaSoft keys under HKLM: the runtimes', the kits' that the JRE check reads after the
+// runtimes', and the development kits' that the JDK check reads.
+inline const std::string kRuntimeKey = "SOFTWARE\\JavaSoft\\JRE";
+inline const std::string kJavaSoftKitKey = "SOFTWARE\\JavaSoft\\JDK";
+inline const std::string kDevelopmentKitKey = "SOFTWARE\\JavaSoft\\Java Development Kit";
+
 }  // namespace ravel

@@ -32,17 +32,16 @@ inline void LayOut(sim::SimulatedMachine& machine) {
       "C:\\Java\\jre-11-openj9\\bin;C:\\Java\\jdk-17\\bin;C:\\Windows\\system32;C:\\Windows");
   machine.SetString(kHklm, k64, kEnvironmentKey, "JRE_HOME", "C:\\Java\\jre-11-open");
   machine.SetString(kHklm, k64, kEnvironmentKey, "JAVA_HOME", "C:\\Java\\jdk-8-branded");
-  machine.SetString(kHklm, k64, "SOFTWARE\\JavaSoft\\JRE", "CurrentVersion", "11");
-  machine.SetString(kHklm, k64, "SOFTWARE\\JavaSoft\\JRE\\11", "JavaHome",
-                    "C:\\Java\\jre-11-branded");
-  machine.SetString(kHklm, k32, "SOFTWARE\\JavaSoft\\JRE", "CurrentVersion", "11");
-  machine.SetString(kHklm, k32, "SOFTWARE\\JavaSoft\\JRE\\11", "JavaHome",
-                    "C:\\Java\\jre-11-branded-x86");
-  const std::string kitKey = "SOFTWARE\\JavaSoft\\Java Development Kit";
-  machine.SetString(kHklm, k64, kitKey, "CurrentVersion", "1.8");
-  machine.SetString(kHklm, k64, kitKey + "\\1.8", "JavaHome", "C:\\Java\\jdk-8-branded");
-  machine.SetString(kHklm, k32, kitKey, "CurrentVersion", "1.8");
-  machine.SetString(kHklm, k32, kitKey + "\\1.8", "JavaHome", "C:\\Java\\jdk-8-branded-x86");
+  machine.SetString(kHklm, k64, kRuntimeKey, "CurrentVersion", "11");
+  machine.SetString(kHklm, k64, kRuntimeKey + "\\11", "JavaHome", "C:\\Java\\jre-11-branded");
+  machine.SetString(kHklm, k32, kRuntimeKey, "CurrentVersion", "11");
+  machine.SetString(kHklm, k32, kRuntimeKey + "\\11", "JavaHome", "C:\\Java\\jre-11-branded-x86");
+  machine.SetString(kHklm, k64, kDevelopmentKitKey, "CurrentVersion", "1.8");
+  machine.SetString(kHklm, k64, kDevelopmentKitKey + "\\1.8", "JavaHome",
+                    "C:\\Java\\jdk-8-branded");
+  machine.SetString(kHklm, k32, kDevelopmentKitKey, "CurrentVersion", "1.8");
+  machine.SetString(kHklm, k32, kDevelopmentKitKey + "\\1.8", "JavaHome",
+                    "C:\\Java\\jdk-8-branded-x86");
 }
 
 }  // namespace ravel::rich

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "app/front_end.h"
-#include "jre_fixtures.h"
 #include "machine_diff.h"
+#include "machine_layout.h"
 #include "machine_names.h"
 #include "sim/java_banners.h"
 #include "sim/simulated_machine.h"
@@ -23,9 +23,7 @@ using namespace banners;
 using sim::RegistryValue;
 using sim::SimulatedMachine;
 
-using namespace jre_fixtures;
-
-const std::string kDevelopmentKitKey = "SOFTWARE\\JavaSoft\\Java Development Kit";
+using namespace fixtures;
 
 struct OnceCase {
   std::string name;
@@ -49,10 +47,10 @@ Write JavaHome(const std::string& home) {
 }
 
 void LayOut(SimulatedMachine& machine, const OnceCase& c) {
-  Build(machine, c.machine);
-  std::string path;
-  for (const std::string& folder : c.path) path += folder + ";";
-  machine.SetEnvironment("PATH", path + kSystemPath);
+  MachineLayout layout = c.machine;
+  layout.pathEntries = c.path;
+  layout.systemPath = kSystemPath;
+  Build(machine, layout);
 }
 
 std::vector<std::string> StartedRuntimes(const SimulatedMachine& machine) {

@@ -31,11 +31,7 @@ TEST(ReadVersionString, GivesTheVersionAfterTheMajorNumber) {
       {"AdoptOpenJDK 11.0.10+9", kAdopt11x64, "0.10"},
       {"branded 11.0.2+9-LTS", kBranded11x64, "0.2"},
       {"AdoptOpenJDK 11.0.9.1+1", kAdopt11091x64, "0.9.1"},
-      {"11.0.9.1+1-LTS",
-       "java version \"11.0.9.1\" 2020-11-04 LTS\n"
-       "Java(TM) SE Runtime Environment 18.9 (build 11.0.9.1+1-LTS)\n"
-       "Java HotSpot(TM) 64-Bit Server VM 18.9 (build 11.0.9.1+1-LTS, mixed mode)\n",
-       "0.9.1"},
+      {"11.0.9.1+1-LTS", Java11Branded("11.0.9.1+1-LTS", Vm::Server64, "2020-11-04"), "0.9.1"},
       {"branded 17.0.1+12-LTS-39", kBranded17x64, "0.1"},
       {"only line 2 is needed", FirstLines(kAdopt11x86, 2), "0.10"},
   });
