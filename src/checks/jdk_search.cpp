@@ -41,8 +41,7 @@ void RankOpenKit(CheckContext& check, const std::string& javaExe, JdkSearch& sea
     return;
   }
   const TextBuffer previous = search.jdkDirectory;
-  StoreText(search.jdkDirectory,
-            Left(javaExe, static_cast<int>(javaExe.size()) - contract::kJavaExeSuffixLength));
+  StoreText(search.jdkDirectory, ListedHome(javaExe));
   check.trail.Decided(
       {.outcome = previous[0] == '\0' ? Outcome::Accepted : Outcome::ReplacedLocation,
        .reason = "higher-update-level",

@@ -28,9 +28,12 @@ RuntimeKind ClassifyRuntimeHome(CheckContext& check, const std::string& home, Ru
   return ClassifyRuntime(check, home + contract::kJavaExeSuffix, probe, false);
 }
 
+std::string ListedHome(const std::string& javaExe) {
+  return Left(javaExe, static_cast<int>(javaExe.size()) - contract::kJavaExeSuffixLength);
+}
+
 std::string ListedRuntimeHome(Os& os, const std::string& javaExe) {
-  const std::string home =
-      Left(javaExe, static_cast<int>(javaExe.size()) - contract::kJavaExeSuffixLength);
+  const std::string home = ListedHome(javaExe);
   // Installers look for the runtime of a kit in its jre folder, so a kit that carries one is
   // recorded by that folder.
   if (HasJavaCompiler(os, home) && FileExists(os, home + contract::kNestedRuntimeJavaExeSuffix)) {

@@ -25,9 +25,12 @@ RuntimeKind ClassifyRuntime(CheckContext& check, const std::string& javaExe, Run
 // program runs elevated.
 RuntimeKind ClassifyRuntimeHome(CheckContext& check, const std::string& home, RuntimeProbe probe);
 
-// The directory to record for a listed java.exe: the path without "\bin\java.exe" (its length
-// cut, the text not checked), or that directory's "\jre" folder when it is a kit that carries
-// one.
+// The directory a listed java.exe stands in: the path without as many characters as
+// "\bin\java.exe" has, whatever they are.
+std::string ListedHome(const std::string& javaExe);
+
+// The directory to record for a listed runtime: its ListedHome, or that directory's "\jre"
+// folder when it is a kit that carries one.
 std::string ListedRuntimeHome(Os& os, const std::string& javaExe);
 
 }  // namespace ravel
