@@ -4,6 +4,7 @@
 #include "checks/jre_check.h"
 #include "checks/trail.h"
 #include "common/check_request.h"
+#include "common/contract.h"
 #include "common/text.h"
 
 namespace ravel {
@@ -12,6 +13,8 @@ int RunRavelcheck(Os& os, int argc, const char* const argv[]) {
   if (argc != 3) return 0;
   SetActiveCodePage(os.LoadAnsiCodePage());
   const CheckRequest request = ParseCommandLine(argc, argv);
+  if (request.type == CheckType::None) return 0;
+  os.SetErrorMode(contract::kChildErrorMode);
   // Nobody reads the product's trail: it keeps nothing.
   Trail trail;
   switch (request.type) {

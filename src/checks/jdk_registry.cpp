@@ -7,14 +7,21 @@
 
 namespace ravel {
 
-void ReadRegisteredKit(Os& os, RegistryView view, JdkSearch& search) {
+std::optional<RegisteredVersion> ReadRegisteredKit(Os& os, RegistryView view, JdkSearch& search) {
   if (!ReadMachineString(os, view, contract::kJavaSoftDevelopmentKitKey,
                          contract::kCurrentVersionValue, search.currentVersion)) {
-    return;
+    return std::nullopt;
   }
+  const std::string version = TextOf(search.currentVersion);
   const std::string versionKey = std::string(contract::kJavaSoftDevelopmentKitKey) +
-                                 contract::kRegistryPathSeparator + TextOf(search.currentVersion);
+                                 contract::kRegistryPathSeparator + version;
   ReadMachineString(os, view, versionKey, contract::kJavaHomeRegistryValue, search.jdkDirectory);
+  return RegisteredVersion{contract::kJavaSoftDevelopmentKitKey, version,
+                           TextOf(search.jdkDirectory)};
+}
+
+std::vector<RegisteredVersion> ListRegisteredKits(Os& os, RegistryView view) {
+  return ListRegisteredVersions(os, view, {contract::kJavaSoftDevelopmentKitKey});
 }
 
 }  // namespace ravel

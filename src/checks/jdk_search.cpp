@@ -1,5 +1,6 @@
 #include "checks/jdk_search.h"
 
+#include <optional>
 #include <string>
 
 #include "checks/jdk_registry.h"
@@ -7,19 +8,12 @@
 #include "checks/runtime_home.h"
 #include "common/contract.h"
 #include "common/text.h"
-#include "probes/update_level_probe.h"
 #include "system/capture.h"
 
 namespace ravel {
 namespace {
 
 using namespace std::string_view_literals;
-
-std::int32_t UpdateLevelOf(CheckContext& check, const std::string& javaExe) {
-  const std::int32_t level = ReadUpdateLevel(check.runtimes.Of(javaExe));
-  check.trail.UpdateLevelRead(javaExe, level);
-  return level;
-}
 
 // An "AdoptOpenJDK" runtime on the search path counts only when its kit's compiler lies beside
 // it; the kits compete by update level, and an equal level keeps the one listed first.
@@ -64,8 +58,59 @@ void CrossCheckBranded(CheckContext& check, const std::string& javaExe, Registry
   RegistryCrossCheck(check, view, kind, search);
 }
 
+// When the kit registered for the current version does not serve: the kit with the highest
+// update level (the first registered wins a tie) among the other versions registered in the
+// view whose java.exe is a Java 8 build of the expected kind and, where the step asks for one,
+// that hold a compiler. nullopt when none serves.
+std::optional<std::string> HighestRegisteredKit(CheckContext& check, RegistryView view,
+                                                RuntimeKind expected, bool needsCompiler,
+                                                const std::optional<RegisteredVersion>& judged) {
+  std::optional<std::string> highest;
+  std::int32_t highestLevel = 0;
+  for (const RegisteredVersion& registered : ListRegisteredKits(check.os, view)) {
+    if (IsRegistration(registered, judged)) continue;
+    const std::string& home = registered.home;
+    if (needsCompiler && !HasJavaCompiler(check.os, home)) {
+      check.trail.Decided(
+          {Outcome::PassedOver, "registered-kit-version-lacks-compiler", BitnessOf(view), home});
+      continue;
+    }
+    if (ClassifyRuntimeHome(check, home, RuntimeProbe::Java8Runtime) != expected) {
+      check.trail.Decided(
+          {Outcome::PassedOver, "registered-kit-version-not-of-kind", BitnessOf(view), home});
+      continue;
+    }
+    const std::int32_t level = UpdateLevelOf(check, home + contract::kJavaExeSuffix);
+    if (highest && level <= highestLevel) {
+      check.trail.Decided({.reason = "registered-kit-version-not-higher",
+                           .bitness = BitnessOf(view),
+                           .candidate = home,
+                           .location = *highest,
+                           .comparedLevel = highestLevel});
+      continue;
+    }
+    check.trail.Decided({.outcome = highest ? Outcome::ReplacedLocation : Outcome::Accepted,
+                         .reason = "registered-kit-version-higher",
+                         .bitness = BitnessOf(view),
+                         .candidate = home,
+                         .location = home,
+                         .previousLocation = highest ? std::string_view(*highest) : ""sv,
+                         .comparedLevel = highest ? highestLevel : -1});
+    highest = home;
+    highestLevel = level;
+  }
+  return highest;
+}
+
+// Takes a registered kit that the weighing found.
+void TakeRegisteredKit(JdkSearch& search, const std::optional<std::string>& kit) {
+  if (!kit) return;
+  search.verdict = true;
+  StoreText(search.jdkDirectory, *kit);
+}
+
 void HandleListedRuntime(CheckContext& check, const std::string& javaExe, JdkSearch& search) {
-  const RuntimeKind kind = ClassifyRuntime(check, javaExe, RuntimeProbe::Java8Runtime, true);
+  const RuntimeKind kind = ClassifyRuntime(check, javaExe, RuntimeProbe::Java8Runtime);
   switch (kind) {
     case RuntimeKind::Branded32:
       CrossCheckBranded(check, javaExe, RegistryView::View32, kind, search);
@@ -88,12 +133,12 @@ void HandleListedRuntime(CheckContext& check, const std::string& javaExe, JdkSea
 void SearchJdkListing(CheckContext& check, JdkSearch& search) {
   CapturedOutput listing = CaptureJavaListing(check.os);
   std::string javaExe;
-  while (NextListedPath(listing, javaExe)) HandleListedRuntime(check, javaExe, search);
+  while (NextListedPath(check, listing, javaExe)) HandleListedRuntime(check, javaExe, search);
 }
 
 void RegistryCrossCheck(CheckContext& check, RegistryView view, RuntimeKind expected,
                         JdkSearch& search) {
-  ReadRegisteredKit(check.os, view, search);
+  const std::optional<RegisteredVersion> current = ReadRegisteredKit(check.os, view, search);
   const std::string registered = TextOf(search.jdkDirectory);
   // A directory that is no full path below a drive's root is never run, and never matches.
   search.verdict = ClassifyRuntimeHome(check, registered, RuntimeProbe::Java8Runtime) == expected;
@@ -103,11 +148,14 @@ void RegistryCrossCheck(CheckContext& check, RegistryView view, RuntimeKind expe
        search.verdict ? "registered-kit-matches"sv : "registered-kit-does-not-match"sv,
        BitnessOf(view), registered,
        search.verdict ? std::string_view(registered) : std::string_view()});
+  if (!search.verdict) {
+    TakeRegisteredKit(search, HighestRegisteredKit(check, view, expected, false, current));
+  }
 }
 
 void RegistryFallbackPass(CheckContext& check, RegistryView view, RuntimeKind expected,
                           JdkSearch& search) {
-  ReadRegisteredKit(check.os, view, search);
+  const std::optional<RegisteredVersion> current = ReadRegisteredKit(check.os, view, search);
   const std::string directory = TextOf(search.jdkDirectory);
   std::string_view reason =
       directory.empty() ? "no-kit-registered"sv : "registered-kit-lacks-compiler"sv;
@@ -118,6 +166,9 @@ void RegistryFallbackPass(CheckContext& check, RegistryView view, RuntimeKind ex
   check.trail.Decided({search.verdict ? Outcome::Accepted : Outcome::PassedOver, reason,
                        BitnessOf(view), directory,
                        search.verdict ? std::string_view(directory) : std::string_view()});
+  if (!search.verdict) {
+    TakeRegisteredKit(search, HighestRegisteredKit(check, view, expected, true, current));
+  }
 }
 
 }  // namespace ravel

@@ -24,14 +24,16 @@ struct JdkSearch {
 void SearchJdkListing(CheckContext& check, JdkSearch& search);
 
 // For a "Java(TM)" runtime on the search path: the kit registered in the view of its bitness
-// decides. The verdict becomes true when that kit's java.exe probes as the expected kind;
-// otherwise it is false and jdkDirectory is emptied. No compiler is asked for here.
+// decides. The verdict becomes true when the current version's kit probes as the expected kind,
+// or else the kit of highest update level among the view's other registered versions that
+// does; otherwise it is false and jdkDirectory is emptied. No compiler is asked for here.
 void RegistryCrossCheck(CheckContext& check, RegistryView view, RuntimeKind expected,
                         JdkSearch& search);
 
 // When the search path gave nothing: the kit registered in the view (or, when the view names
 // none, the directory an earlier pass left) is taken when it holds a compiler and its java.exe
-// probes as the expected kind.
+// probes as the expected kind; failing that, the kit of highest update level among the view's
+// other registered versions that does.
 void RegistryFallbackPass(CheckContext& check, RegistryView view, RuntimeKind expected,
                           JdkSearch& search);
 

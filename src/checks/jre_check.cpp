@@ -3,6 +3,7 @@
 #include <string>
 
 #include "checks/jre_search.h"
+#include "checks/registered_runtime.h"
 #include "common/contract.h"
 #include "system/setup_key.h"
 

@@ -3,6 +3,7 @@
 #include "checks/environment_runtime.h"
 #include "checks/listing_line.h"
 #include "checks/registered_java_home.h"
+#include "checks/registered_runtime.h"
 #include "checks/runtime_home.h"
 #include "common/contract.h"
 #include "probes/version_string_probe.h"
@@ -22,12 +23,6 @@ TextBuffer& LocationOf(JreSearchState& state, RuntimeKind kind) {
   return Is64Bit(kind) ? state.location64 : state.location32;
 }
 
-std::string VersionOf(CheckContext& check, const std::string& javaExe) {
-  std::string version = ReadVersionString(check.runtimes.Of(javaExe));
-  check.trail.VersionRead(javaExe, version);
-  return version;
-}
-
 // JRE_HOME's runtime is taken as the 64-bit answer. Its text is recorded exactly as stored; only
 // an open build's version is kept, because only open builds are weighed against it later.
 void TakeEnvironmentRuntime(CheckContext& check, JreSearchState& state) {
@@ -36,7 +31,7 @@ void TakeEnvironmentRuntime(CheckContext& check, JreSearchState& state) {
                     contract::kJreHomeValue, state.location64);
   const std::string home = TextOf(state.location64);
   if (ClassifyRuntimeHome(check, home, RuntimeProbe::Java11Runtime) == RuntimeKind::OpenBuild64) {
-    state.bestOpenBuild64 = VersionOf(check, home + contract::kJavaExeSuffix);
+    state.bestOpenBuild64 = VersionTextOf(check, home + contract::kJavaExeSuffix);
   }
 }
 
@@ -47,7 +42,7 @@ void WeighAgainstBest(CheckContext& check, JreSearchState& state, RuntimeKind ki
                       const std::string& javaExe) {
   std::string& best = state.BestVersionOf(kind);
   TextBuffer& location = LocationOf(state, kind);
-  const std::string candidate = VersionOf(check, javaExe);
+  const std::string candidate = VersionTextOf(check, javaExe);
   if (candidate == best || NewerVersion(candidate, best) != candidate) {
     check.trail.Decided(
         {.reason = candidate == best ? "same-version-as-best"sv : "older-than-best"sv,
@@ -71,25 +66,47 @@ void WeighAgainstBest(CheckContext& check, JreSearchState& state, RuntimeKind ki
 }
 
 // A branded runtime is recorded where its vendor's registry entries say the current version
-// lives; only when they name none is the listed runtime itself weighed.
+// lives, once that home has been run and found to be a Java 11 runtime of the entry's bitness;
+// failing that, the newest other registered version that is one. A listed javapath link stands
+// in no home of its own, so when no registered home serves, the entry gives nothing. Only when
+// no current version is registered is the listed runtime itself weighed.
 void HandleBranded(CheckContext& check, JreSearchState& state, RuntimeKind kind,
                    const std::string& javaExe) {
   if (VerdictOf(state, kind)) {
     check.trail.Decided({Outcome::PassedOver, "bitness-already-settled", BitnessOf(kind), javaExe});
     return;
   }
-  (Is64Bit(kind) ? state.brandedFound64 : state.brandedFound32) = true;
+  bool& brandedFound = Is64Bit(kind) ? state.brandedFound64 : state.brandedFound32;
   const RegistryView view = Is64Bit(kind) ? RegistryView::View64 : RegistryView::View32;
-  if (ReadRegisteredJavaHome(check.os, view, LocationOf(state, kind))) {
-    check.trail.Decided({Outcome::DeferredToRegisteredHome, "registered-home-decides",
-                         BitnessOf(kind), javaExe, TextViewOf(LocationOf(state, kind))});
+  TextBuffer registered{};
+  const std::optional<RegisteredVersion> current =
+      ReadRegisteredJavaHome(check.os, view, registered);
+  if (!current) {
+    brandedFound = true;
+    WeighAgainstBest(check, state, kind, javaExe);
     return;
   }
-  WeighAgainstBest(check, state, kind, javaExe);
+  std::optional<std::string> home = TextOf(registered);
+  const bool currentServes = IsRuntimeOfView(check, view, *home);
+  if (!currentServes) {
+    check.trail.Decided(
+        {Outcome::PassedOver, "registered-home-not-of-bitness", BitnessOf(kind), *home});
+    home = NewestRegisteredRuntime(check, view, current);
+  }
+  if (!home) {
+    check.trail.Decided(
+        {Outcome::PassedOver, "no-registered-runtime-of-bitness", BitnessOf(kind), javaExe});
+    return;
+  }
+  brandedFound = true;
+  StoreText(LocationOf(state, kind), *home);
+  check.trail.Decided({Outcome::DeferredToRegisteredHome,
+                       currentServes ? "registered-home-decides"sv : "registered-version-decides"sv,
+                       BitnessOf(kind), javaExe, TextViewOf(LocationOf(state, kind))});
 }
 
 void HandleListedRuntime(CheckContext& check, JreSearchState& state, const std::string& javaExe) {
-  const RuntimeKind kind = ClassifyRuntime(check, javaExe, RuntimeProbe::Java11Runtime, true);
+  const RuntimeKind kind = ClassifyRuntime(check, javaExe, RuntimeProbe::Java11Runtime);
   switch (kind) {
     case RuntimeKind::OpenBuild64:
     case RuntimeKind::OpenBuild32:
@@ -129,22 +146,8 @@ JreSearchState SearchJreCandidates(CheckContext& check) {
   JreSearchState state;
   if (TakesJreHome(environment)) TakeEnvironmentRuntime(check, state);
   std::string javaExe;
-  while (NextListedPath(listing, javaExe)) HandleListedRuntime(check, state, javaExe);
+  while (NextListedPath(check, listing, javaExe)) HandleListedRuntime(check, state, javaExe);
   return state;
-}
-
-bool FindRegisteredRuntime(CheckContext& check, RegistryView view, TextBuffer& location) {
-  ReadRegisteredJavaHome(check.os, view, location);
-  const std::string home = TextOf(location);
-  const RuntimeKind kind = ClassifyRuntimeHome(check, home, RuntimeProbe::Java11Runtime);
-  const bool found =
-      kind != RuntimeKind::Unsuitable && Is64Bit(kind) == (view == RegistryView::View64);
-  const std::string_view notFound =
-      home.empty() ? "nothing-registered"sv : "registered-runtime-not-of-bitness"sv;
-  check.trail.Decided({found ? Outcome::Accepted : Outcome::PassedOver,
-                       found ? "registered-runtime-of-bitness"sv : notFound, BitnessOf(view), home,
-                       found ? std::string_view(home) : std::string_view()});
-  return found;
 }
 
 }  // namespace ravel

@@ -34,14 +34,8 @@ struct JreSearchState {
 };
 
 // Runs FindEnvironmentRuntime, takes the listing, takes the JRE_HOME runtime when the
-// environment says so, handles each listed java.exe while the listing stays open, and deletes
-// the listing. One classification probe runs per listed entry; a version probe runs for each
-// open build and for each branded build that is weighed because its view registers no version.
+// environment says so, and handles each listed java.exe. Each runtime is started once, for all
+// of its probes: a listed entry, and for a branded entry the homes its view registers.
 JreSearchState SearchJreCandidates(CheckContext& check);
-
-// For a bitness that neither the environment nor the listing settled: the runtime that the
-// view's JavaSoft keys register, recorded into location as it stands, when it is a Java 11
-// runtime of the view's bitness. A view that registers no home has nothing to probe.
-bool FindRegisteredRuntime(CheckContext& check, RegistryView view, TextBuffer& location);
 
 }  // namespace ravel

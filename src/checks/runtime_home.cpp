@@ -5,6 +5,8 @@
 #include "common/text.h"
 #include "probes/java11_probe.h"
 #include "probes/java8_probe.h"
+#include "probes/update_level_probe.h"
+#include "probes/version_string_probe.h"
 #include "system/file_exists.h"
 
 namespace ravel {
@@ -14,18 +16,29 @@ bool HasJavaCompiler(Os& os, const std::string& directory) {
   return FileExists(os, directory + contract::kJavacSuffix);
 }
 
-RuntimeKind ClassifyRuntime(CheckContext& check, const std::string& javaExe, RuntimeProbe probe,
-                            bool listed) {
+RuntimeKind ClassifyRuntime(CheckContext& check, const std::string& javaExe, RuntimeProbe probe) {
   const VersionOutput output = check.runtimes.Of(javaExe);
   const RuntimeKind kind = probe == RuntimeProbe::Java11Runtime ? ClassifyJava11Runtime(output)
                                                                 : ClassifyJava8Runtime(output);
-  check.trail.Probed(probe, javaExe, kind, listed);
+  check.trail.Probed(probe, javaExe, kind);
   return kind;
+}
+
+std::string VersionTextOf(CheckContext& check, const std::string& javaExe) {
+  std::string version = ReadVersionString(check.runtimes.Of(javaExe));
+  check.trail.VersionRead(javaExe, version);
+  return version;
+}
+
+std::int32_t UpdateLevelOf(CheckContext& check, const std::string& javaExe) {
+  const std::int32_t level = ReadUpdateLevel(check.runtimes.Of(javaExe));
+  check.trail.UpdateLevelRead(javaExe, level);
+  return level;
 }
 
 RuntimeKind ClassifyRuntimeHome(CheckContext& check, const std::string& home, RuntimeProbe probe) {
   if (!IsProbeableHome(home)) return RuntimeKind::Unsuitable;
-  return ClassifyRuntime(check, home + contract::kJavaExeSuffix, probe, false);
+  return ClassifyRuntime(check, home + contract::kJavaExeSuffix, probe);
 }
 
 std::string ListedHome(const std::string& javaExe) {

@@ -2,6 +2,7 @@
 // listed java.exe stands for.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "checks/check_context.h"
@@ -15,9 +16,13 @@ namespace ravel {
 bool HasJavaCompiler(Os& os, const std::string& directory);
 
 // Classifies javaExe with the probe (a Java 11 runtime for the JRE check, a Java 8 one for the
-// JDK check) and notes the result; listed tells the trail where the check found the runtime.
-RuntimeKind ClassifyRuntime(CheckContext& check, const std::string& javaExe, RuntimeProbe probe,
-                            bool listed);
+// JDK check) and notes the result.
+RuntimeKind ClassifyRuntime(CheckContext& check, const std::string& javaExe, RuntimeProbe probe);
+
+// The version text of a Java 11 runtime ("0.10"), noted.
+std::string VersionTextOf(CheckContext& check, const std::string& javaExe);
+// The update level of a Java 8 build (281), noted.
+std::int32_t UpdateLevelOf(CheckContext& check, const std::string& javaExe);
 
 // Classifies home + "\bin\java.exe" with the probe. A home that is empty, a drive root or not a
 // full path is Unsuitable without running anything: the path would be "\bin\java.exe" at a

@@ -12,9 +12,28 @@ VersionOutput RunRuntime(Os& os, const std::string& javaExe) {
   return NumberVersionOutput(written);
 }
 
+std::string RuntimeIdentity(const std::string& javaExe) {
+  const AnsiCodePage& page = ActiveCodePage();
+  std::string identity;
+  identity.reserve(javaExe.size());
+  bool afterSeparator = false;
+  for (std::size_t i = 0; i < javaExe.size(); ++i) {
+    const char c = javaExe[i];
+    // A server path begins with two separators; anywhere else a run of them names one folder.
+    if (c == '\\' && afterSeparator && i > 1) continue;
+    afterSeparator = c == '\\';
+    identity += c;
+    // The trail byte of a double-byte character may look like a separator; it is none.
+    if (page.leadByte[static_cast<unsigned char>(c)] && i + 1 < javaExe.size()) {
+      identity += javaExe[++i];
+    }
+  }
+  LowerInPlace(identity);
+  return identity;
+}
+
 VersionOutput RuntimeOutputs::Of(const std::string& javaExe) {
-  std::string folded = javaExe;
-  LowerInPlace(folded);
+  std::string folded = RuntimeIdentity(javaExe);
   for (const auto& [path, output] : byFoldedPath_) {
     if (path == folded) return output;
   }

@@ -20,6 +20,11 @@ namespace ravel {
 // lines captured, often none.
 VersionOutput RunRuntime(Os& os, const std::string& javaExe);
 
+// The text that tells runtimes apart: paths that differ only in letter case, as the ANSI code
+// page folds it, or in doubled separators (an MSI's JavaHome ends in a backslash, so its
+// java.exe is <home>\\bin\java.exe), name the same file.
+std::string RuntimeIdentity(const std::string& javaExe);
+
 // The outputs of the runtimes one check has started; lives for that check.
 class RuntimeOutputs {
  public:
@@ -27,9 +32,9 @@ class RuntimeOutputs {
   RuntimeOutputs(const RuntimeOutputs&) = delete;
   RuntimeOutputs& operator=(const RuntimeOutputs&) = delete;
 
-  // The output of javaExe, run the first time a path of that text is asked for. Paths that
-  // differ only in letter case, as the ANSI code page folds it, name the same runtime. An empty
-  // output is kept like any other: a runtime that failed once is not started again.
+  // The output of javaExe, run (by the path as given) the first time a path of its identity is
+  // asked for. An empty output is kept like any other: a runtime that failed once is not
+  // started again.
   VersionOutput Of(const std::string& javaExe);
 
  private:

@@ -28,6 +28,13 @@ enum class Outcome {
 
 enum class Bitness { None, Bits32, Bits64 };
 
+// How a line of the "where java" listing, written in the OEM code page, was read.
+enum class ListingLine {
+  AsWritten,          // the same bytes in the ANSI code page (every ASCII line)
+  Converted,          // spelled anew in the ANSI code page
+  NotInAnsiCodePage,  // it holds a character the ANSI code page lacks: skipped
+};
+
 // Notes name their members in order while they stop at the location, and by name beyond it.
 struct Decision {
   Outcome outcome = Outcome::PassedOver;
@@ -46,9 +53,11 @@ class Trail {
  public:
   virtual ~Trail();
 
-  // A probe's verdict on a runtime; listed when the runtime is a line of the "where java"
-  // listing rather than the java.exe of a home.
-  virtual void Probed(RuntimeProbe probe, std::string_view javaExe, RuntimeKind kind, bool listed);
+  // A line of the "where java" listing that names a runtime, as written and as the check reads
+  // it ("" when it was skipped).
+  virtual void Listed(std::string_view written, std::string_view javaExe, ListingLine how);
+  // A probe's verdict on a runtime.
+  virtual void Probed(RuntimeProbe probe, std::string_view javaExe, RuntimeKind kind);
   virtual void VersionRead(std::string_view javaExe, std::string_view versionText);
   virtual void UpdateLevelRead(std::string_view javaExe, std::int32_t level);
   virtual void Decided(const Decision& decision);

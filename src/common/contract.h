@@ -62,6 +62,11 @@ inline constexpr char kVersionArgument[] = " -version";  // after the quoted run
 inline constexpr char kRegAddCommand[] = "reg add ";
 inline constexpr std::uint32_t kChildCreationFlags =
     0x08000020;  // CREATE_NO_WINDOW | NORMAL_PRIORITY_CLASS
+// The error mode the program sets before its first child, and which its children inherit:
+// SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX | SEM_NOOPENFILEERRORBOX. A java.exe with a
+// missing DLL, or one that crashes, then ends at once with an error code instead of showing a
+// dialog that nobody may be there to close.
+inline constexpr std::uint32_t kChildErrorMode = 0x0001 | 0x0002 | 0x8000;
 // The most of a child's output that is kept: far more than a banner with the launcher's notices
 // ahead of it, or a listing of every folder a PATH can hold. The rest is read and dropped.
 inline constexpr std::size_t kChildOutputLimit = 1 << 20;
@@ -77,6 +82,7 @@ inline constexpr std::uint32_t kChildTimeLimitMs = 60000;
 inline constexpr std::uint32_t kRegSz = 1;
 inline constexpr std::uint32_t kKeyQueryValue = 0x0001;
 inline constexpr std::uint32_t kKeySetValue = 0x0002;
+inline constexpr std::uint32_t kKeyEnumerateSubKeys = 0x0008;
 inline constexpr std::uint32_t kKeyAllAccess = 0xF003F;
 inline constexpr std::uint32_t kKeyWow64Key64 = 0x0100;
 inline constexpr std::uint32_t kKeyWow64Key32 = 0x0200;

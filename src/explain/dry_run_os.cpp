@@ -61,14 +61,16 @@ DryRunOs::DryRunOs(Os& real, Explanation& explanation)
 
 ChildExit DryRunOs::CreateProcessAndWait(const std::string& applicationName,
                                          const std::string& commandLine,
-                                         std::uint32_t creationFlags, ChildStream captured,
+                                         std::uint32_t creationFlags,
+                                         const std::string& currentDirectory, ChildStream captured,
                                          std::size_t outputLimit, std::uint32_t waitMilliseconds) {
   const ChildPurpose purpose = PurposeOf(captured, applicationName);
   const bool runs = ReadsTheMachine(purpose);
   ChildStep step{commandLine, purpose, runs, {}, applicationName};
   if (runs) {
-    ChildExit exit = real_.CreateProcessAndWait(applicationName, commandLine, creationFlags,
-                                                captured, outputLimit, waitMilliseconds);
+    ChildExit exit =
+        real_.CreateProcessAndWait(applicationName, commandLine, creationFlags, currentDirectory,
+                                   captured, outputLimit, waitMilliseconds);
     step.lines = LinesOf(purpose, exit.output);
     explanation_.steps.push_back(std::move(step));
     return exit;
@@ -93,6 +95,8 @@ std::uint32_t DryRunOs::GetSystemDirectoryA(char* buffer, std::uint32_t size) {
   return real_.GetSystemDirectoryA(buffer, size);
 }
 
+std::uint32_t DryRunOs::SetErrorMode(std::uint32_t mode) { return real_.SetErrorMode(mode); }
+
 FileStream DryRunOs::OpenTextFile(const std::string& path) { return real_.OpenTextFile(path); }
 
 void DryRunOs::CloseFile(FileStream stream) { real_.CloseFile(stream); }
@@ -100,7 +104,7 @@ void DryRunOs::CloseFile(FileStream stream) { real_.CloseFile(stream); }
 RegKey DryRunOs::OpenStandIn(const KeyPlace& place, std::uint32_t access) {
   const RegKey key = nextStandIn_;
   nextStandIn_ += 2;
-  keys_[key] = OpenedKey{place, access, true};
+  keys_[key] = OpenedKey{place, access, true, std::nullopt};
   return key;
 }
 
@@ -123,7 +127,7 @@ long DryRunOs::RegOpenKeyExA(RegRoot root, const std::string& subKey, std::uint3
     *key = OpenStandIn(place, access);
     return kErrorSuccess;
   }
-  keys_[*key] = OpenedKey{place, access, false};
+  keys_[*key] = OpenedKey{place, access, false, std::nullopt};
   return result;
 }
 
@@ -147,6 +151,17 @@ long DryRunOs::RegQueryValueExA(RegKey key, const std::string& valueName, std::u
                            : real_.RegQueryValueExA(key, valueName, type, data, size);
   RecordRead(opened->second, valueName, queried, data, size != nullptr ? *size : 0, capacity);
   return queried;
+}
+
+long DryRunOs::RegEnumKeyExA(RegKey key, std::uint32_t index, std::string& name) {
+  const auto opened = keys_.find(key);
+  if (opened == keys_.end()) return real_.RegEnumKeyExA(key, index, name);
+  auto& subkeys = opened->second.subkeys;
+  if (!subkeys) subkeys.emplace();
+  const long result =
+      opened->second.standIn ? kErrorNoMoreItems : real_.RegEnumKeyExA(key, index, name);
+  if (result == kErrorSuccess) subkeys->push_back(name);
+  return result;
 }
 
 RegistryChange DryRunOs::ChangeAt(const OpenedKey& opened, RegKey key, ChangeKind kind,
@@ -186,9 +201,18 @@ long DryRunOs::RegDeleteValueA(RegKey key, const std::string& valueName) {
 long DryRunOs::RegCloseKey(RegKey key) {
   const auto opened = keys_.find(key);
   if (opened == keys_.end()) return real_.RegCloseKey(key);
+  if (opened->second.subkeys) {
+    const KeyPlace& place = opened->second.place;
+    explanation_.steps.push_back(
+        SubkeysStep{ViewOf(place.viewFlags), place.subKey, *opened->second.subkeys});
+  }
   const bool standIn = opened->second.standIn;
   keys_.erase(opened);
   return standIn ? kErrorSuccess : real_.RegCloseKey(key);
+}
+
+bool DryRunOs::ConvertOemToAnsi(const std::string& oem, std::string& ansi) {
+  return real_.ConvertOemToAnsi(oem, ansi);
 }
 
 AnsiCodePage DryRunOs::LoadAnsiCodePage() { return real_.LoadAnsiCodePage(); }

@@ -1,6 +1,7 @@
 // The OS seam for an explained run: reads reach the real machine, writes never do.
 //
-// Every registry value a check reads is recorded with what the check received. A key that is not
+// Every registry value a check reads is recorded with what the check received, and every list of
+// subkeys. A key that is not
 // there opens for reading as an empty stand-in, so that the value asked for is seen too: every
 // read in it finds nothing, which is all a reader of a missing key learns. Registry writes and
 // deletions are recorded instead of made. A key that a check asks to open
@@ -19,6 +20,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "explain/explanation.h"
 #include "system/os.h"
@@ -30,19 +32,23 @@ class DryRunOs final : public Os {
   DryRunOs(Os& real, Explanation& explanation);
 
   ChildExit CreateProcessAndWait(const std::string& applicationName, const std::string& commandLine,
-                                 std::uint32_t creationFlags, ChildStream captured,
-                                 std::size_t outputLimit, std::uint32_t waitMilliseconds) override;
+                                 std::uint32_t creationFlags, const std::string& currentDirectory,
+                                 ChildStream captured, std::size_t outputLimit,
+                                 std::uint32_t waitMilliseconds) override;
   std::uint32_t GetSystemDirectoryA(char* buffer, std::uint32_t size) override;
+  std::uint32_t SetErrorMode(std::uint32_t mode) override;
   FileStream OpenTextFile(const std::string& path) override;
   void CloseFile(FileStream stream) override;
   long RegOpenKeyExA(RegRoot root, const std::string& subKey, std::uint32_t access,
                      RegKey* key) override;
   long RegQueryValueExA(RegKey key, const std::string& valueName, std::uint32_t* type,
                         std::uint8_t* data, std::uint32_t* size) override;
+  long RegEnumKeyExA(RegKey key, std::uint32_t index, std::string& name) override;
   long RegSetValueExA(RegKey key, const std::string& valueName, std::uint32_t type,
                       const std::uint8_t* data, std::uint32_t size) override;
   long RegDeleteValueA(RegKey key, const std::string& valueName) override;
   long RegCloseKey(RegKey key) override;
+  bool ConvertOemToAnsi(const std::string& oem, std::string& ansi) override;
   AnsiCodePage LoadAnsiCodePage() override;
 
  private:
@@ -58,6 +64,8 @@ class DryRunOs final : public Os {
     // A key that is not there: one that only a held-back "reg add" would have created, or one
     // that a read found missing.
     bool standIn = false;
+    // The subkeys listed so far, once listing has begun; reported when the key is closed.
+    std::optional<std::vector<std::string>> subkeys;
   };
   RegKey OpenStandIn(const KeyPlace& place, std::uint32_t access);
   void RecordRead(const OpenedKey& opened, const std::string& valueName, long queried,

@@ -18,6 +18,8 @@ Explanation ExplainCheck(Os& real, const CheckRequest& request) {
   explanation.javaHomeNow =
       ReadStoredValue(real, RegRoot::LocalMachine, contract::kSystemEnvironmentKey,
                       contract::kOwnView32Flag, contract::kJavaHomeValue);
+  // The children run here too: a broken runtime must not stop the report with a dialog.
+  real.SetErrorMode(contract::kChildErrorMode);
   DryRunOs dryRun(real, explanation);
   ExplainingTrail trail(explanation);
   switch (request.type) {

@@ -4,27 +4,13 @@
 #include <variant>
 
 namespace ravel::explain {
-namespace {
 
-bool IsRunOf(const Step& step, std::string_view javaExe) {
-  const ChildStep* child = std::get_if<ChildStep>(&step);
-  return child != nullptr && child->purpose == ChildPurpose::VersionOutput &&
-         child->program == javaExe;
+void ExplainingTrail::Listed(std::string_view written, std::string_view javaExe, ListingLine how) {
+  explanation_.steps.push_back(ListedStep{std::string(javaExe), std::string(written), how});
 }
 
-}  // namespace
-
-void ExplainingTrail::Probed(RuntimeProbe probe, std::string_view javaExe, RuntimeKind kind,
-                             bool listed) {
-  std::vector<Step>& steps = explanation_.steps;
-  if (listed) {
-    // A listed runtime is named before what was done with it: ahead of its run when this probe
-    // started it, which is the step just recorded.
-    const auto at =
-        !steps.empty() && IsRunOf(steps.back(), javaExe) ? steps.end() - 1 : steps.end();
-    steps.insert(at, ListedStep{std::string(javaExe)});
-  }
-  steps.push_back(ProbeStep{probe, std::string(javaExe), kind});
+void ExplainingTrail::Probed(RuntimeProbe probe, std::string_view javaExe, RuntimeKind kind) {
+  explanation_.steps.push_back(ProbeStep{probe, std::string(javaExe), kind});
 }
 
 void ExplainingTrail::VersionRead(std::string_view javaExe, std::string_view versionText) {

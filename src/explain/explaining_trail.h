@@ -11,7 +11,8 @@ class ExplainingTrail final : public Trail {
  public:
   explicit ExplainingTrail(Explanation& explanation) : explanation_(explanation) {}
 
-  void Probed(RuntimeProbe probe, std::string_view javaExe, RuntimeKind kind, bool listed) override;
+  void Listed(std::string_view written, std::string_view javaExe, ListingLine how) override;
+  void Probed(RuntimeProbe probe, std::string_view javaExe, RuntimeKind kind) override;
   void VersionRead(std::string_view javaExe, std::string_view versionText) override;
   void UpdateLevelRead(std::string_view javaExe, std::int32_t level) override;
   void Decided(const Decision& decision) override;

@@ -25,9 +25,18 @@ struct RegistryReadStep {
   std::string text;  // what the check received; "" when not found
 };
 
+// The subkeys of a registry key, as the check listed them.
+struct SubkeysStep {
+  RegistryView view = RegistryView::View32;
+  std::string key;
+  std::vector<std::string> names;
+};
+
 // A line of the "where java" listing that the check takes up next.
 struct ListedStep {
-  std::string javaExe;
+  std::string javaExe;  // the path in the ANSI code page; "" when the line was skipped
+  std::string written;  // the line as where wrote it, in the OEM code page
+  ListingLine how = ListingLine::AsWritten;
 };
 
 enum class ChildPurpose { VersionOutput, Listing, KeyCreation, Other };
@@ -68,8 +77,8 @@ struct DecisionStep {
   std::string comparedWith;
 };
 
-using Step = std::variant<RegistryReadStep, ListedStep, ChildStep, ProbeStep, VersionStep,
-                          UpdateLevelStep, DecisionStep>;
+using Step = std::variant<RegistryReadStep, SubkeysStep, ListedStep, ChildStep, ProbeStep,
+                          VersionStep, UpdateLevelStep, DecisionStep>;
 
 // A registry value as stored: its type and its bytes.
 struct StoredValue {

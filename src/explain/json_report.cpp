@@ -74,9 +74,19 @@ struct StepWriter {
     json.BoolMember("found", s.found);
     json.StringMember("text", s.text);
   }
+  void operator()(const SubkeysStep& s) const {
+    json.StringMember("step", "subkeys");
+    json.StringMember("root", "HKLM");
+    json.StringMember("key", s.key);
+    json.StringMember("view", ViewName(s.view));
+    json.StringsMember("names", s.names);
+  }
   void operator()(const ListedStep& s) const {
     json.StringMember("step", "listed");
     json.StringMember("javaExe", s.javaExe);
+    json.StringMember("written", s.written);
+    json.StringMember("reading", ListingLineId(s.how));
+    json.StringMember("explanation", ListingLineText(s.how));
   }
   void operator()(const ChildStep& s) const {
     json.StringMember("step", "run");

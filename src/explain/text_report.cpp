@@ -52,8 +52,23 @@ struct StepWriter {
               Place(RegRoot::LocalMachine, s.view, s.key) + " " + s.valueName + ": " +
                   (s.found ? Quoted(s.text) : "not there"));
   }
+  void operator()(const SubkeysStep& s) const {
+    std::string names;
+    for (const std::string& name : s.names) names += (names.empty() ? "" : ", ") + Quoted(name);
+    StartStep(
+        out, "subkeys",
+        Place(RegRoot::LocalMachine, s.view, s.key) + ": " + (names.empty() ? "none" : names));
+  }
   void operator()(const ListedStep& s) const {
+    if (s.how == ListingLine::NotInAnsiCodePage) {
+      StartStep(out, "skipped", Quoted(s.written) + "  (a line of the \"where java\" listing)");
+      Detail(out, ListingLineText(s.how));
+      return;
+    }
     StartStep(out, "listed", OneLine(s.javaExe) + "  (a line of the \"where java\" listing)");
+    if (s.how == ListingLine::Converted) {
+      Detail(out, ListingLineText(s.how) + " As written: " + Quoted(s.written));
+    }
   }
   void operator()(const ChildStep& s) const {
     StartStep(out, s.ran ? "run" : "held back", OneLine(s.commandLine));

@@ -59,8 +59,23 @@ constexpr ReasonWording kReasons[] = {
      "and those outrank {branded} runtimes."},
     {"registered-home-decides",
      "A {branded} runtime: the {bits} runtime counts as found, and its location is the JavaHome "
-     "that the JavaSoft keys of {view} register for their current version, \"{location}\", which "
-     "is not probed."},
+     "that the JavaSoft keys of {view} register for their current version, \"{location}\", a "
+     "{bits} Java 11 runtime."},
+    {"registered-home-not-of-bitness",
+     "The JavaSoft keys of {view} register \"{candidate}\" for their current version, but it is "
+     "not a {bits} Java 11 runtime of an accepted family (or is not there); the other registered "
+     "versions are weighed.",
+     Otherwise::WhenNoCandidate,
+     "The current version that the JavaSoft keys of {view} register has no JavaHome; the other "
+     "registered versions are weighed."},
+    {"registered-version-decides",
+     "A {branded} runtime: the {bits} runtime counts as found, and its location is the newest "
+     "other version that the JavaSoft keys of {view} register as a {bits} Java 11 runtime, "
+     "\"{location}\"."},
+    {"no-registered-runtime-of-bitness",
+     "A {branded} runtime, but no home that the JavaSoft keys of {view} register is a {bits} "
+     "Java 11 runtime; the listed file stands in no installation of its own, so it gives no "
+     "{bits} runtime."},
     {"newer-than-best",
      "Newer than the best {bits} runtime of its kind so far (version text \"{compared}\"): the "
      "{bits} location is now \"{location}\"."},
@@ -77,10 +92,22 @@ constexpr ReasonWording kReasons[] = {
      "register is a {bits} Java 11 runtime, and it is recorded as registered."},
     {"registered-runtime-not-of-bitness",
      "Nothing else gave a {bits} runtime, so {view}'s JavaSoft keys were asked, but the home they "
-     "register is not a {bits} Java 11 runtime of an accepted family."},
+     "register for their current version is not a {bits} Java 11 runtime of an accepted family "
+     "(or is not there); the other registered versions are weighed."},
     {"nothing-registered",
-     "Nothing else gave a {bits} runtime, and the JavaSoft keys of {view} register no home to "
-     "try."},
+     "Nothing else gave a {bits} runtime, and the JavaSoft keys of {view} register no current "
+     "version with a home; the other registered versions are weighed."},
+    {"registered-version-not-of-bitness",
+     "A version that the JavaSoft keys of {view} register, \"{candidate}\", is not a {bits} Java "
+     "11 runtime of an accepted family (or is not there).",
+     Otherwise::WhenNoCandidate,
+     "A version that the JavaSoft keys of {view} register has no JavaHome."},
+    {"registered-version-newer",
+     "A version that the JavaSoft keys of {view} register is a {bits} Java 11 runtime newer than "
+     "any weighed before it: \"{location}\" is the best so far."},
+    {"registered-version-not-newer",
+     "A version that the JavaSoft keys of {view} register is a {bits} Java 11 runtime, but not "
+     "newer than the best so far (version text \"{compared}\"), \"{location}\"."},
     {"runtime-verdict", "{bits} Java 11 runtime found: JavaLocation in {view} is \"{location}\".",
      Otherwise::WhenNotFound,
      "No {bits} Java 11 runtime counted: no JavaLocation is written for this bitness (an earlier "
@@ -98,11 +125,11 @@ constexpr ReasonWording kReasons[] = {
      "The kit registered in {view} is a {bits} {branded} Java 8 at update {minUpdate} or later: "
      "it is the kit (no compiler is asked for here)."},
     {"registered-kit-does-not-match",
-     "The kit registered in {view} is not a {bits} {branded} Java 8 at update {minUpdate} or "
-     "later, so the {branded} runtime on the search path does not count.",
+     "The kit registered in {view} for the current version is not a {bits} {branded} Java 8 at "
+     "update {minUpdate} or later; the other registered versions are weighed.",
      Otherwise::WhenNoCandidate,
-     "No kit directory is registered in {view}, so the {branded} runtime on the search path does "
-     "not count."},
+     "No kit directory is registered in {view} for a current version; the other registered "
+     "versions are weighed."},
     {"no-compiler-beside",
      "An {open8} runtime, but \"{candidate}\" holds no bin\\javac.exe: only a development kit "
      "counts."},
@@ -113,13 +140,28 @@ constexpr ReasonWording kReasons[] = {
      "An {open8} kit, so a kit is found, but its update level is not above the best so far "
      "({compared}): the kit directory stays \"{location}\"."},
     {"no-kit-registered",
-     "The search path gave no kit, and {kitKey} in {view} names no directory."},
+     "The search path gave no kit, and {kitKey} in {view} names no directory for a current "
+     "version; the other registered versions are weighed."},
     {"registered-kit-lacks-compiler",
-     "The search path gave no kit; the kit directory registered in {view} holds no "
-     "bin\\javac.exe."},
+     "The search path gave no kit; the kit directory registered in {view} for the current "
+     "version holds no bin\\javac.exe; the other registered versions are weighed."},
     {"registered-kit-wrong-kind",
-     "The search path gave no kit; the kit registered in {view} is not a {bits} {branded} Java 8 "
-     "at update {minUpdate} or later."},
+     "The search path gave no kit; the kit registered in {view} for the current version is not "
+     "a {bits} {branded} Java 8 at update {minUpdate} or later; the other registered versions are "
+     "weighed."},
+    {"registered-kit-version-lacks-compiler",
+     "A kit version registered in {view}, \"{candidate}\", holds no bin\\javac.exe.",
+     Otherwise::WhenNoCandidate, "A kit version registered in {view} has no JavaHome."},
+    {"registered-kit-version-not-of-kind",
+     "A kit version registered in {view}, \"{candidate}\", is not a {bits} {branded} Java 8 at "
+     "update {minUpdate} or later (or is not there).",
+     Otherwise::WhenNoCandidate, "A kit version registered in {view} has no JavaHome."},
+    {"registered-kit-version-higher",
+     "A kit version registered in {view} is a {bits} {branded} Java 8 at update {minUpdate} or "
+     "later, above any weighed before it: \"{location}\" is the kit so far."},
+    {"registered-kit-version-not-higher",
+     "A kit version registered in {view} is a {bits} {branded} Java 8, but its update level is not "
+     "above the best so far ({compared}), \"{location}\"."},
     {"registered-kit-accepted",
      "The search path gave no kit; the kit registered in {view} holds a compiler and is a {bits} "
      "{branded} Java 8 at update {minUpdate} or later: it is the kit."},
@@ -278,6 +320,33 @@ std::string_view BitnessName(Bitness bitness) {
       return "32-bit";
     case Bitness::None:
       return "";
+  }
+  return "";
+}
+
+std::string_view ListingLineId(ListingLine how) {
+  switch (how) {
+    case ListingLine::AsWritten:
+      return "as-written";
+    case ListingLine::Converted:
+      return "converted";
+    case ListingLine::NotInAnsiCodePage:
+      return "not-in-ansi-code-page";
+  }
+  return "";
+}
+
+std::string ListingLineText(ListingLine how) {
+  switch (how) {
+    case ListingLine::AsWritten:
+      return "The line reads the same in the OEM code page, in which where writes, and in the ANSI "
+             "code page, in which runtimes are started and locations recorded.";
+    case ListingLine::Converted:
+      return "Spelled anew in the ANSI code page, in which runtimes are started and locations "
+             "recorded, from the OEM code page in which where writes.";
+    case ListingLine::NotInAnsiCodePage:
+      return "Skipped: the line holds a character that the ANSI code page lacks, so no runtime "
+             "there can be started by its path.";
   }
   return "";
 }

@@ -29,6 +29,10 @@ std::string KindText(RuntimeProbe probe, RuntimeKind kind);
 // "64-bit", "32-bit", or "" for a decision that concerns no one bitness.
 std::string_view BitnessName(Bitness bitness);
 
+// "as-written", "converted" or "not-in-ansi-code-page"; and what it means in words.
+std::string_view ListingLineId(ListingLine how);
+std::string ListingLineText(ListingLine how);
+
 // "version", "listing", "key-creation" or "other".
 std::string_view PurposeId(ChildPurpose purpose);
 

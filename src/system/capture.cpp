@@ -70,9 +70,13 @@ CapturedOutput CaptureVersionOutput(Os& os, const std::string& javaExe) {
 }
 
 CapturedOutput CaptureJavaListing(Os& os) {
-  const std::string where = SystemProgramPath(os, contract::kWhereProgram);
-  if (where.empty()) return {};
-  return CapturedOutput(RunChild(os, where, contract::kListingCommand, ChildStream::Output).output);
+  const std::string systemDirectory = SystemDirectory(os);
+  if (systemDirectory.empty()) return {};
+  // where searches its current directory before PATH. The program's own may be a Downloads
+  // folder that any user can write to; the system directory is not.
+  return CapturedOutput(RunChild(os, systemDirectory + contract::kWhereProgram,
+                                 contract::kListingCommand, ChildStream::Output, systemDirectory)
+                            .output);
 }
 
 }  // namespace ravel

@@ -34,7 +34,8 @@ class CapturedOutput {
 // or a control character, is never started: the capture then has no lines.
 CapturedOutput CaptureVersionOutput(Os& os, const std::string& javaExe);
 
-// Starts the system directory's where.exe with `where java` and captures its standard output.
+// Starts the system directory's where.exe with `where java`, in the system directory so that
+// only PATH is searched, and captures its standard output, as written in the OEM code page.
 CapturedOutput CaptureJavaListing(Os& os);
 
 // True when the piece, read into a buffer cleared just before, holds the line feed that ends its

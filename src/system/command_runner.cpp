@@ -8,17 +8,24 @@ constexpr std::uint32_t kMaxPath = 260;
 constexpr std::uint32_t kErrorFileNotFound = 2;
 }  // namespace
 
-std::string SystemProgramPath(Os& os, const char* program) {
+std::string SystemDirectory(Os& os) {
   char directory[kMaxPath] = {};
   const std::uint32_t length = os.GetSystemDirectoryA(directory, kMaxPath);
   if (length == 0 || length >= kMaxPath) return {};
-  return std::string(directory, length) + program;
+  return std::string(directory, length);
+}
+
+std::string SystemProgramPath(Os& os, const char* program) {
+  const std::string directory = SystemDirectory(os);
+  if (directory.empty()) return {};
+  return directory + program;
 }
 
 ChildExit RunChild(Os& os, const std::string& program, const std::string& commandLine,
-                   ChildStream captured) {
-  return os.CreateProcessAndWait(program, commandLine, contract::kChildCreationFlags, captured,
-                                 contract::kChildOutputLimit, contract::kChildTimeLimitMs);
+                   ChildStream captured, const std::string& currentDirectory) {
+  return os.CreateProcessAndWait(program, commandLine, contract::kChildCreationFlags,
+                                 currentDirectory, captured, contract::kChildOutputLimit,
+                                 contract::kChildTimeLimitMs);
 }
 
 std::uint32_t RunSystemCommand(Os& os, const char* program, const std::string& commandLine) {

@@ -9,6 +9,9 @@
 
 namespace ravel {
 
+// The system directory, or "" when it is unknown.
+std::string SystemDirectory(Os& os);
+
 // The full path of a program of the system directory (program is "\where.exe" or "\reg.exe"),
 // or "" when that directory is unknown. An elevated program never lets a search that the
 // current directory or PATH could answer decide which where or reg it starts.
@@ -17,8 +20,9 @@ std::string SystemProgramPath(Os& os, const char* program);
 // Starts the program with the command line and waits for it, at most the child time limit; a
 // child that runs longer is ended with everything it started, and counts as having printed
 // what it printed. The captured stream arrives in the result, at most the output limit of it.
+// The child runs in currentDirectory, or in the program's own when it is empty.
 ChildExit RunChild(Os& os, const std::string& program, const std::string& commandLine,
-                   ChildStream captured);
+                   ChildStream captured, const std::string& currentDirectory = {});
 
 // Runs a program of the system directory that prints nothing anyone reads. Returns the child's
 // exit code, or an error code when it could not be started; callers do not tell the two apart.

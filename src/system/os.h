@@ -20,6 +20,7 @@ enum class RegRoot { CurrentUser, LocalMachine };
 
 inline constexpr std::uint32_t kWaitForever = 0xFFFFFFFF;  // INFINITE
 inline constexpr long kErrorSuccess = 0;
+inline constexpr long kErrorNoMoreItems = 259;
 
 // The one standard stream of a child that the caller reads; the others are the NUL device.
 enum class ChildStream { None, Output, Error };
@@ -37,7 +38,9 @@ class Os {
 
   // CreateProcessA of applicationName, a full path that is started as it stands (no search, no
   // command interpreter), with the command line, no security attributes, the given creation
-  // flags and the caller's environment and current directory. The captured stream is the write
+  // flags, the caller's environment, and currentDirectory as the child's current directory (the
+  // caller's own when it is empty). The child inherits the caller's error mode. The captured
+  // stream is the write
   // end of an anonymous pipe that only this child inherits, the other standard handles are the
   // NUL device. The pipe is read while the child runs: the first outputLimit bytes are kept, the
   // rest is read and dropped, so a child never blocks on a full pipe. Waits up to
@@ -45,13 +48,17 @@ class Os {
   // closes every handle. On a failed creation created is false and nothing else is set.
   virtual ChildExit CreateProcessAndWait(const std::string& applicationName,
                                          const std::string& commandLine,
-                                         std::uint32_t creationFlags, ChildStream captured,
+                                         std::uint32_t creationFlags,
+                                         const std::string& currentDirectory, ChildStream captured,
                                          std::size_t outputLimit,
                                          std::uint32_t waitMilliseconds) = 0;
 
   // GetSystemDirectoryA: the length without terminator when the path fits, the size needed with
   // terminator when it does not, 0 on failure.
   virtual std::uint32_t GetSystemDirectoryA(char* buffer, std::uint32_t size) = 0;
+
+  // SetErrorMode: the process's new error mode, which children inherit; returns the previous one.
+  virtual std::uint32_t SetErrorMode(std::uint32_t mode) = 0;
 
   // fopen(path, "r"): 0 on failure. Only ever used to tell whether a file can be opened.
   virtual FileStream OpenTextFile(const std::string& path) = 0;
@@ -64,10 +71,19 @@ class Os {
   // type may be null. On ERROR_MORE_DATA size holds the size needed and data is unspecified.
   virtual long RegQueryValueExA(RegKey key, const std::string& valueName, std::uint32_t* type,
                                 std::uint8_t* data, std::uint32_t* size) = 0;
+  // The name of the index-th subkey, as RegEnumKeyExA gives it into a buffer of 256 bytes;
+  // kErrorNoMoreItems past the last one. The key must be open with KEY_ENUMERATE_SUB_KEYS.
+  virtual long RegEnumKeyExA(RegKey key, std::uint32_t index, std::string& name) = 0;
   virtual long RegSetValueExA(RegKey key, const std::string& valueName, std::uint32_t type,
                               const std::uint8_t* data, std::uint32_t size) = 0;
   virtual long RegDeleteValueA(RegKey key, const std::string& valueName) = 0;
   virtual long RegCloseKey(RegKey key) = 0;
+
+  // The text as the ANSI code page spells it, for a text written in the OEM code page (what a
+  // console program writes into a pipe): MultiByteToWideChar(CP_OEMCP), then
+  // WideCharToMultiByte(CP_ACP) without best-fit mapping. False when a character has no form in
+  // the ANSI code page. Where the two code pages are the same, the text is returned as it is.
+  virtual bool ConvertOemToAnsi(const std::string& oem, std::string& ansi) = 0;
 
   // The lead bytes and lower-case mapping of the ANSI code page (GetCPInfo, LCMapStringA).
   // Never fails: falls back to Windows-1252.

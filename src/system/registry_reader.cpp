@@ -4,9 +4,16 @@
 
 namespace ravel {
 
+namespace {
+
+std::uint32_t ViewFlag(RegistryView view) {
+  return view == RegistryView::View64 ? contract::kKeyWow64Key64 : contract::kOwnView32Flag;
+}
+
+}  // namespace
+
 std::uint32_t ReadAccessMask(RegistryView view) {
-  if (view == RegistryView::View64) return contract::kKeyQueryValue | contract::kKeyWow64Key64;
-  return contract::kKeyQueryValue | contract::kOwnView32Flag;
+  return contract::kKeyQueryValue | ViewFlag(view);
 }
 
 bool QueriedStringFits(long queried, const std::uint8_t* data, std::uint32_t size,
@@ -36,6 +43,22 @@ bool ReadMachineString(Os& os, RegistryView view, const std::string& subKey,
   // Data stored without a terminator end where the data end, not at older bytes of the buffer.
   if (size < kTextBufferSize) buffer[size] = '\0';
   return true;
+}
+
+std::vector<std::string> ListMachineSubkeys(Os& os, RegistryView view, const std::string& subKey) {
+  std::vector<std::string> names;
+  RegKey key = 0;
+  if (os.RegOpenKeyExA(RegRoot::LocalMachine, subKey,
+                       contract::kKeyEnumerateSubKeys | ViewFlag(view), &key) != kErrorSuccess) {
+    return names;
+  }
+  std::string name;
+  for (std::uint32_t index = 0; index < kMostSubkeysListed; ++index) {
+    if (os.RegEnumKeyExA(key, index, name) != kErrorSuccess) break;
+    names.push_back(name);
+  }
+  os.RegCloseKey(key);
+  return names;
 }
 
 }  // namespace ravel

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "common/text_buffer.h"
 #include "common/types.h"
@@ -23,5 +24,13 @@ bool QueriedStringFits(long queried, const std::uint8_t* data, std::uint32_t siz
 // bytes without a terminator count as a failed read.
 bool ReadMachineString(Os& os, RegistryView view, const std::string& subKey,
                        const std::string& valueName, TextBuffer& buffer);
+
+// The names of the subkeys of HKEY_LOCAL_MACHINE\subKey in the view, in the order the registry
+// gives them (alphabetical on Windows), at most kMostSubkeysListed of them; none when the key
+// cannot be opened for enumeration. Enumeration stops at the first failure.
+std::vector<std::string> ListMachineSubkeys(Os& os, RegistryView view, const std::string& subKey);
+
+// No JavaSoft key of a real machine holds more than a few dozen versions.
+inline constexpr std::uint32_t kMostSubkeysListed = 256;
 
 }  // namespace ravel

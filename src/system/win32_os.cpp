@@ -147,8 +147,8 @@ void DrainUntilClosed(HANDLE pipe, std::string& kept, std::size_t limit) {
 
 ChildExit Win32Os::CreateProcessAndWait(const std::string& applicationName,
                                         const std::string& commandLine, std::uint32_t creationFlags,
-                                        ChildStream captured, std::size_t outputLimit,
-                                        std::uint32_t waitMilliseconds) {
+                                        const std::string& currentDirectory, ChildStream captured,
+                                        std::size_t outputLimit, std::uint32_t waitMilliseconds) {
   // The pipe's read end stays ours alone; only its write end becomes inheritable, and only for
   // the moment of this creation.
   OwnedHandle pipeRead;
@@ -186,7 +186,8 @@ ChildExit Win32Os::CreateProcessAndWait(const std::string& applicationName,
   if (inherited.list() != nullptr) flags |= EXTENDED_STARTUPINFO_PRESENT;
   // The child starts suspended so that it is in the job before it can start anything itself.
   if (!::CreateProcessA(applicationName.c_str(), writableCommandLine.data(), nullptr, nullptr,
-                        inherited.any() ? TRUE : FALSE, flags, nullptr, nullptr,
+                        inherited.any() ? TRUE : FALSE, flags, nullptr,
+                        currentDirectory.empty() ? nullptr : currentDirectory.c_str(),
                         &startup.StartupInfo, &process)) {
     return ChildExit{false, ::GetLastError(), false, {}};
   }
@@ -236,6 +237,8 @@ std::uint32_t Win32Os::GetSystemDirectoryA(char* buffer, std::uint32_t size) {
   return ::GetSystemDirectoryA(buffer, size);
 }
 
+std::uint32_t Win32Os::SetErrorMode(std::uint32_t mode) { return ::SetErrorMode(mode); }
+
 FileStream Win32Os::OpenTextFile(const std::string& path) {
   return reinterpret_cast<FileStream>(std::fopen(path.c_str(), "r"));
 }
@@ -261,6 +264,16 @@ long Win32Os::RegQueryValueExA(RegKey key, const std::string& valueName, std::ui
   return result;
 }
 
+long Win32Os::RegEnumKeyExA(RegKey key, std::uint32_t index, std::string& name) {
+  // A key name has at most 255 characters.
+  char buffer[256];
+  DWORD length = sizeof buffer;
+  const LONG result =
+      ::RegEnumKeyExA(ToHkey(key), index, buffer, &length, nullptr, nullptr, nullptr, nullptr);
+  name.assign(buffer, result == ERROR_SUCCESS ? length : 0);
+  return result;
+}
+
 long Win32Os::RegSetValueExA(RegKey key, const std::string& valueName, std::uint32_t type,
                              const std::uint8_t* data, std::uint32_t size) {
   return ::RegSetValueExA(ToHkey(key), valueName.c_str(), 0, type, data, size);
@@ -271,6 +284,30 @@ long Win32Os::RegDeleteValueA(RegKey key, const std::string& valueName) {
 }
 
 long Win32Os::RegCloseKey(RegKey key) { return ::RegCloseKey(ToHkey(key)); }
+
+bool Win32Os::ConvertOemToAnsi(const std::string& oem, std::string& ansi) {
+  if (oem.empty() || ::GetOEMCP() == ::GetACP()) {
+    ansi = oem;
+    return true;
+  }
+  const int oemLength = static_cast<int>(oem.size());
+  const int wideLength =
+      ::MultiByteToWideChar(CP_OEMCP, MB_ERR_INVALID_CHARS, oem.data(), oemLength, nullptr, 0);
+  if (wideLength <= 0) return false;
+  std::vector<wchar_t> wide(static_cast<std::size_t>(wideLength));
+  ::MultiByteToWideChar(CP_OEMCP, MB_ERR_INVALID_CHARS, oem.data(), oemLength, wide.data(),
+                        wideLength);
+  // Without best-fit a character the ANSI code page lacks becomes the default character and is
+  // reported, instead of turning into a look-alike that names another file.
+  BOOL usedDefault = FALSE;
+  const int ansiLength = ::WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.data(),
+                                               wideLength, nullptr, 0, nullptr, &usedDefault);
+  if (ansiLength <= 0 || usedDefault) return false;
+  ansi.assign(static_cast<std::size_t>(ansiLength), '\0');
+  ::WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.data(), wideLength, ansi.data(),
+                        ansiLength, nullptr, &usedDefault);
+  return !usedDefault;
+}
 
 AnsiCodePage Win32Os::LoadAnsiCodePage() {
   AnsiCodePage page = AnsiCodePage::Windows1252();

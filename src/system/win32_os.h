@@ -8,19 +8,23 @@ namespace ravel {
 class Win32Os final : public Os {
  public:
   ChildExit CreateProcessAndWait(const std::string& applicationName, const std::string& commandLine,
-                                 std::uint32_t creationFlags, ChildStream captured,
-                                 std::size_t outputLimit, std::uint32_t waitMilliseconds) override;
+                                 std::uint32_t creationFlags, const std::string& currentDirectory,
+                                 ChildStream captured, std::size_t outputLimit,
+                                 std::uint32_t waitMilliseconds) override;
   std::uint32_t GetSystemDirectoryA(char* buffer, std::uint32_t size) override;
+  std::uint32_t SetErrorMode(std::uint32_t mode) override;
   FileStream OpenTextFile(const std::string& path) override;
   void CloseFile(FileStream stream) override;
   long RegOpenKeyExA(RegRoot root, const std::string& subKey, std::uint32_t access,
                      RegKey* key) override;
   long RegQueryValueExA(RegKey key, const std::string& valueName, std::uint32_t* type,
                         std::uint8_t* data, std::uint32_t* size) override;
+  long RegEnumKeyExA(RegKey key, std::uint32_t index, std::string& name) override;
   long RegSetValueExA(RegKey key, const std::string& valueName, std::uint32_t type,
                       const std::uint8_t* data, std::uint32_t size) override;
   long RegDeleteValueA(RegKey key, const std::string& valueName) override;
   long RegCloseKey(RegKey key) override;
+  bool ConvertOemToAnsi(const std::string& oem, std::string& ansi) override;
   AnsiCodePage LoadAnsiCodePage() override;
 };
 

@@ -1,5 +1,7 @@
 #include "sim/simulated_machine.h"
 
+#include <iconv.h>
+
 #include <algorithm>
 #include <cstring>
 #include <sstream>
@@ -10,6 +12,8 @@ namespace {
 
 constexpr std::uint32_t kKeyQueryValue = 0x0001;
 constexpr std::uint32_t kKeySetValue = 0x0002;
+constexpr std::uint32_t kKeyEnumerateSubKeys = 0x0008;
+constexpr long kErrorNoMoreItems = 259;
 constexpr std::uint32_t kWow64Key64 = 0x0100;
 constexpr std::uint32_t kWow64Key32 = 0x0200;
 
@@ -78,6 +82,47 @@ std::vector<std::string> CommandLineWords(const std::string& commandLine) {
   }
   if (wordStarted) words.push_back(word);
   return words;
+}
+
+std::string CodePageName(unsigned codePage) {
+  return codePage == 65001 ? "UTF-8" : "CP" + std::to_string(codePage);
+}
+
+// The text in another code page, as Windows converts through UTF-16 without best-fit mapping;
+// false when a character has no form there.
+bool Convert(const std::string& text, unsigned from, unsigned to, std::string& converted) {
+  if (from == to || text.empty()) {
+    converted = text;
+    return true;
+  }
+  const iconv_t converter = iconv_open(CodePageName(to).c_str(), CodePageName(from).c_str());
+  if (converter == reinterpret_cast<iconv_t>(-1)) {
+    throw std::logic_error("the simulated machine knows no code page " + std::to_string(from) +
+                           " or " + std::to_string(to));
+  }
+  std::string in = text;
+  converted.assign(text.size() * 4, '\0');
+  char* inBytes = in.data();
+  std::size_t inLeft = in.size();
+  char* outBytes = converted.data();
+  std::size_t outLeft = converted.size();
+  const std::size_t result = iconv(converter, &inBytes, &inLeft, &outBytes, &outLeft);
+  iconv_close(converter);
+  if (result == static_cast<std::size_t>(-1)) return false;
+  converted.resize(converted.size() - outLeft);
+  return true;
+}
+
+// What a console program writes for a text: each character the code page lacks becomes "?".
+std::string ConsoleText(const std::string& text, unsigned from, unsigned to) {
+  std::string converted;
+  if (Convert(text, from, to, converted)) return converted;
+  converted.clear();
+  for (const char c : text) {
+    std::string one;
+    converted += Convert(std::string(1, c), from, to, one) ? one : "?";
+  }
+  return converted;
 }
 
 }  // namespace
@@ -168,12 +213,18 @@ void SimulatedMachine::AddKit(const std::string& home, const std::string& banner
 
 void SimulatedMachine::AddKey(RegRoot root, RegistryView view, const std::string& key) {
   CreateKey(KeyId(root, view, key));
+  std::string path;
+  for (const std::string& part : Split(key, '\\')) {
+    if (part.empty()) continue;
+    path += (path.empty() ? "" : "\\") + part;
+    keyNames_.emplace(KeyId(root, view, path), part);
+  }
 }
 
 void SimulatedMachine::SetValue(RegRoot root, RegistryView view, const std::string& key,
                                 const std::string& name, const RegistryValue& value) {
   const std::string id = KeyId(root, view, key);
-  CreateKey(id);
+  AddKey(root, view, key);
   registry_[id][Lower(name)] = StoredValue{name, value};
 }
 
@@ -321,19 +372,22 @@ std::string SimulatedMachine::EnvironmentValue(const std::string& name) const {
 
 ChildExit SimulatedMachine::CreateProcessAndWait(const std::string& applicationName,
                                                  const std::string& commandLine,
-                                                 std::uint32_t creationFlags, ChildStream captured,
-                                                 std::size_t outputLimit,
+                                                 std::uint32_t creationFlags,
+                                                 const std::string& currentDirectory,
+                                                 ChildStream captured, std::size_t outputLimit,
                                                  std::uint32_t waitMilliseconds) {
   const bool fails = Fault(OsCall::CreateProcess, commandLine);
   // CreateProcessA starts the application name as it stands: a relative one from the current
   // directory, and nothing at all when no file is there.
   const bool created = !fails && !applicationName.empty() && FileExistsAt(applicationName);
   children_.push_back(ChildRecord{applicationName, commandLine, created, creationFlags, captured,
-                                  waitMilliseconds, false});
+                                  waitMilliseconds, false, currentDirectory, errorMode_});
   if (!created) return ChildExit{false, static_cast<std::uint32_t>(kErrorFileNotFound), false, {}};
   ChildExit exit{true, 0, false, {}};
   ChildStreams streams;
-  RunProgram(applicationName, commandLine, waitMilliseconds, exit, streams);
+  RunProgram(applicationName, commandLine,
+             currentDirectory.empty() ? currentDirectory_ : currentDirectory, waitMilliseconds,
+             exit, streams);
   children_.back().timedOut = exit.timedOut;
   const std::string& written = captured == ChildStream::Output  ? streams.out
                                : captured == ChildStream::Error ? streams.err
@@ -343,15 +397,18 @@ ChildExit SimulatedMachine::CreateProcessAndWait(const std::string& applicationN
 }
 
 void SimulatedMachine::RunProgram(const std::string& applicationName,
-                                  const std::string& commandLine, std::uint32_t waitMilliseconds,
-                                  ChildExit& exit, ChildStreams& streams) {
+                                  const std::string& commandLine,
+                                  const std::string& currentDirectory,
+                                  std::uint32_t waitMilliseconds, ChildExit& exit,
+                                  ChildStreams& streams) {
   const std::string program = Normalize(applicationName);
   const std::vector<std::string> words = CommandLineWords(commandLine);
   const std::string first = words.empty() ? std::string() : Lower(words[0]);
   const std::string stray = applicationName + " | " + commandLine;
   if (program == Normalize(systemDirectory_ + "\\where.exe")) {
     if (first != "where" || words.size() != 2) strayCommands_.push_back(stray);
-    streams.out = words.size() == 2 ? whereOverride_.value_or(Where(words[1])) : std::string();
+    streams.out = words.size() == 2 ? whereOverride_.value_or(Where(words[1], currentDirectory))
+                                    : std::string();
     if (streams.out.empty())
       streams.err = "INFO: Could not find files for the given pattern(s).\r\n";
     exit.code = streams.out.empty() ? 1 : 0;
@@ -381,8 +438,9 @@ void SimulatedMachine::RunProgram(const std::string& applicationName,
   }
 }
 
-std::string SimulatedMachine::Where(const std::string& pattern) const {
-  std::vector<std::string> directories{currentDirectory_};
+std::string SimulatedMachine::Where(const std::string& pattern,
+                                    const std::string& currentDirectory) const {
+  std::vector<std::string> directories{currentDirectory};
   for (const std::string& entry : Split(EnvironmentValue("PATH"), ';')) {
     const std::string directory = Unquote(entry);
     if (!directory.empty()) directories.push_back(directory);
@@ -402,7 +460,9 @@ std::string SimulatedMachine::Where(const std::string& pattern) const {
       const auto file = files_.find(Normalize(directory + "\\" + name));
       if (file == files_.end()) continue;
       const std::string& stored = file->second.path;
-      listing += directory + "\\" + stored.substr(stored.rfind('\\') + 1) + "\r\n";
+      listing += ConsoleText(directory + "\\" + stored.substr(stored.rfind('\\') + 1),
+                             ansiCodePage_, oemCodePage_) +
+                 "\r\n";
     }
   }
   return listing;
@@ -445,6 +505,16 @@ std::uint32_t SimulatedMachine::GetSystemDirectoryA(char* buffer, std::uint32_t 
   }
   std::memcpy(buffer, systemDirectory_.c_str(), systemDirectory_.size() + 1);
   return static_cast<std::uint32_t>(systemDirectory_.size());
+}
+
+std::uint32_t SimulatedMachine::SetErrorMode(std::uint32_t mode) {
+  const std::uint32_t previous = errorMode_;
+  errorMode_ = mode;
+  return previous;
+}
+
+bool SimulatedMachine::ConvertOemToAnsi(const std::string& oem, std::string& ansi) {
+  return Convert(oem, oemCodePage_, ansiCodePage_, ansi);
 }
 
 FileStream SimulatedMachine::OpenTextFile(const std::string& path) {
@@ -502,6 +572,25 @@ long SimulatedMachine::RegQueryValueExA(RegKey key, const std::string& valueName
   std::copy(value.data.begin(), value.data.end(), data);
   *size = length;
   return 0;
+}
+
+long SimulatedMachine::RegEnumKeyExA(RegKey key, std::uint32_t index, std::string& name) {
+  name.clear();
+  if (Fault(OsCall::RegEnumKey, std::to_string(index))) return kErrorAccessDenied;
+  const auto open = keys_.find(key);
+  if (open == keys_.end()) return InvalidHandle();
+  if ((open->second.access & kKeyEnumerateSubKeys) == 0) return kErrorAccessDenied;
+  const std::string prefix = open->second.id + "\\";
+  std::uint32_t at = 0;
+  for (auto k = registry_.lower_bound(prefix); k != registry_.end(); ++k) {
+    if (k->first.compare(0, prefix.size(), prefix) != 0) break;
+    if (k->first.find('\\', prefix.size()) != std::string::npos) continue;
+    if (at++ < index) continue;
+    const auto named = keyNames_.find(k->first);
+    name = named != keyNames_.end() ? named->second : k->first.substr(prefix.size());
+    return 0;
+  }
+  return kErrorNoMoreItems;
 }
 
 long SimulatedMachine::RegSetValueExA(RegKey key, const std::string& valueName, std::uint32_t type,

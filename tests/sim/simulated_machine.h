@@ -5,8 +5,10 @@
 // system starts by their full path: a java.exe with -version, the system directory's where.exe
 // (current directory first, then PATH, as the real one searches) and reg.exe with "add".
 // Simulated runtimes write the banner a test gives them. Every child is recorded in order with
-// its program and command line, any other program started counts as stray, and any call can be
-// made to fail on demand.
+// its program, command line, current directory and the error mode it inherited; any other
+// program started counts as stray, and any call can be made to fail on demand. Paths are given
+// in the ANSI code page; where.exe writes its listing in the OEM code page, as a console program
+// writing into a pipe does.
 #pragma once
 
 #include <cstdint>
@@ -59,6 +61,7 @@ enum class OsCall {
   CloseFile,
   RegOpenKey,
   RegQueryValue,
+  RegEnumKey,
   RegSetValue,
   RegDeleteValue,
   RegCloseKey,
@@ -79,6 +82,8 @@ struct ChildRecord {
   ChildStream captured = ChildStream::None;
   std::uint32_t waitMilliseconds = 0;
   bool timedOut = false;
+  std::string currentDirectory;  // as the child was given it; "" for the program's own
+  std::uint32_t errorMode = 0;   // the program's error mode when the child was created
 };
 
 class SimulatedMachine final : public Os {
@@ -103,6 +108,12 @@ class SimulatedMachine final : public Os {
   void SetString(RegRoot root, RegistryView view, const std::string& key, const std::string& name,
                  const std::string& text);
   void SetCodePage(const AnsiCodePage& codePage) { codePage_ = codePage; }
+  // The code pages by number (437, 850, 1252, 65001 ...): the ANSI one in which the program
+  // works and the OEM one in which where writes. 1252 and 437 unless a test says otherwise.
+  void SetCodePageNumbers(unsigned ansi, unsigned oem) {
+    ansiCodePage_ = ansi;
+    oemCodePage_ = oem;
+  }
   // What "where java" writes, instead of searching PATH (for listings no real where writes).
   void OverrideWhereOutput(const std::string& listing) { whereOverride_ = listing; }
   // Keys of HKLM\SOFTWARE opened without a view flag land in the process's own view.
@@ -142,20 +153,25 @@ class SimulatedMachine final : public Os {
 
   // --- Os ---
   ChildExit CreateProcessAndWait(const std::string& applicationName, const std::string& commandLine,
-                                 std::uint32_t creationFlags, ChildStream captured,
-                                 std::size_t outputLimit, std::uint32_t waitMilliseconds) override;
+                                 std::uint32_t creationFlags, const std::string& currentDirectory,
+                                 ChildStream captured, std::size_t outputLimit,
+                                 std::uint32_t waitMilliseconds) override;
   std::uint32_t GetSystemDirectoryA(char* buffer, std::uint32_t size) override;
+  std::uint32_t SetErrorMode(std::uint32_t mode) override;
   FileStream OpenTextFile(const std::string& path) override;
   void CloseFile(FileStream stream) override;
   long RegOpenKeyExA(RegRoot root, const std::string& subKey, std::uint32_t access,
                      RegKey* key) override;
   long RegQueryValueExA(RegKey key, const std::string& valueName, std::uint32_t* type,
                         std::uint8_t* data, std::uint32_t* size) override;
+  long RegEnumKeyExA(RegKey key, std::uint32_t index, std::string& name) override;
   long RegSetValueExA(RegKey key, const std::string& valueName, std::uint32_t type,
                       const std::uint8_t* data, std::uint32_t size) override;
   long RegDeleteValueA(RegKey key, const std::string& valueName) override;
   long RegCloseKey(RegKey key) override;
+  bool ConvertOemToAnsi(const std::string& oem, std::string& ansi) override;
   AnsiCodePage LoadAnsiCodePage() override { return codePage_; }
+  std::uint32_t ErrorMode() const { return errorMode_; }
 
  private:
   struct File {
@@ -184,24 +200,29 @@ class SimulatedMachine final : public Os {
   void CreateKey(const std::string& id);
   std::string EnvironmentValue(const std::string& name) const;
   void RunProgram(const std::string& applicationName, const std::string& commandLine,
-                  std::uint32_t waitMilliseconds, ChildExit& exit, ChildStreams& streams);
-  std::string Where(const std::string& pattern) const;
+                  const std::string& currentDirectory, std::uint32_t waitMilliseconds,
+                  ChildExit& exit, ChildStreams& streams);
+  std::string Where(const std::string& pattern, const std::string& currentDirectory) const;
   bool RegAdd(const std::vector<std::string>& words);
 
   std::map<std::string, std::string> environment_;  // by lower-cased name
   std::string currentDirectory_ = "C:\\Users\\setup\\Downloads";
   std::string systemDirectory_ = "C:\\Windows\\System32";
-  std::map<std::string, File> files_;          // by normalized path
-  std::set<std::string> directories_;          // normalized
-  std::map<std::string, Runtime> runtimes_;    // by normalized path
-  std::map<std::string, Values> registry_;     // by key id; a key exists when it is here
-  std::map<FileStream, std::string> streams_;  // the normalized path of each open file
+  std::map<std::string, File> files_;            // by normalized path
+  std::set<std::string> directories_;            // normalized
+  std::map<std::string, Runtime> runtimes_;      // by normalized path
+  std::map<std::string, Values> registry_;       // by key id; a key exists when it is here
+  std::map<std::string, std::string> keyNames_;  // each key's own name as first created, by id
+  std::map<FileStream, std::string> streams_;    // the normalized path of each open file
   std::map<RegKey, OpenKey> keys_;
   std::uintptr_t nextHandle_ = 0x100;
   std::vector<ChildRecord> children_;
   std::vector<KeyOpenRecord> keyOpens_;
   std::vector<std::string> strayCommands_;
   AnsiCodePage codePage_ = AnsiCodePage::Windows1252();
+  unsigned ansiCodePage_ = 1252;
+  unsigned oemCodePage_ = 437;
+  std::uint32_t errorMode_ = 0;
   bool processIs64Bit_ = false;
   FaultRule faultRule_;
   std::optional<std::string> whereOverride_;

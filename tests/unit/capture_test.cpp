@@ -187,7 +187,7 @@ TEST(CapturedOutput, AZeroByteIsCopiedAndTheLineFeedBehindItStillEndsThePiece) {
   EXPECT_TRUE(output.AtEnd());
 }
 
-TEST(CaptureJavaListing, StartsTheSystemWhereAndListsTheCurrentDirectoryThenPath) {
+TEST(CaptureJavaListing, StartsTheSystemWhereInTheSystemDirectorySoThatOnlyPathIsSearched) {
   SimulatedMachine machine;
   PlantInCurrentDirectory(machine);
   machine.AddRuntime("C:\\Users\\setup\\Downloads\\java.exe", Runtime{});
@@ -196,14 +196,14 @@ TEST(CaptureJavaListing, StartsTheSystemWhereAndListsTheCurrentDirectoryThenPath
   machine.SetEnvironment("PATH", "C:\\Windows\\system32;C:\\Java\\B\\bin\\;\"C:\\Java\\A\\bin\"");
   const std::string before = machine.Snapshot();
 
+  // The program's own current directory, a Downloads folder here, is never searched.
   EXPECT_EQ(
       ReadAll(CaptureJavaListing(machine)),
-      (std::vector<std::string>{"C:\\Users\\setup\\Downloads\\java.exe\n",
-                                "C:\\Users\\setup\\Downloads\\java.bat\n",
-                                "C:\\Java\\B\\bin\\JAVA.EXE\n", "C:\\Java\\A\\bin\\java.exe\n"}));
+      (std::vector<std::string>{"C:\\Java\\B\\bin\\JAVA.EXE\n", "C:\\Java\\A\\bin\\java.exe\n"}));
   ASSERT_EQ(machine.Children().size(), 1u);
   EXPECT_EQ(machine.Children()[0].applicationName, kSystemWhere);
   EXPECT_EQ(machine.Children()[0].commandLine, "where java");
+  EXPECT_EQ(machine.Children()[0].currentDirectory, "C:\\Windows\\System32");
   EXPECT_EQ(machine.Children()[0].captured, ChildStream::Output);
   EXPECT_TRUE(machine.StrayCommands().empty());
   EXPECT_EQ(machine.Snapshot(), before);

@@ -107,10 +107,11 @@ TEST(DryRunOs, OnlyTheChildrenThatReadTheMachineRun) {
   const std::string cmd = "C:\\Windows\\System32\\cmd.exe";
   const std::string where = "C:\\Windows\\System32\\where.exe";
   const std::string reg = "C:\\Windows\\System32\\reg.exe";
-  os.CreateProcessAndWait(cmd, "cmd.exe /C del C:\\important.txt", 0, ChildStream::None, 100, 1000);
-  os.CreateProcessAndWait(reg, "reg add HKCU\\SOFTWARE\\X /reg:64", 0, ChildStream::None, 100,
+  os.CreateProcessAndWait(cmd, "cmd.exe /C del C:\\important.txt", 0, "", ChildStream::None, 100,
                           1000);
-  os.CreateProcessAndWait(where, "where java", 0, ChildStream::Output, 100, 1000);
+  os.CreateProcessAndWait(reg, "reg add HKCU\\SOFTWARE\\X /reg:64", 0, "", ChildStream::None, 100,
+                          1000);
+  os.CreateProcessAndWait(where, "where java", 0, "", ChildStream::Output, 100, 1000);
   ASSERT_EQ(machine.CommandLines(), std::vector<std::string>{"where java"});
   EXPECT_FALSE(machine.KeyExists(RegRoot::CurrentUser, RegistryView::View64, "SOFTWARE\\X"));
   ASSERT_EQ(explanation.steps.size(), 3u);

@@ -79,8 +79,8 @@ inline void Replay(sim::SimulatedMachine& machine, const std::vector<RegistryCha
 
 // True when no registry open that reached the machine asked for more than reading.
 inline bool OnlyReadAccessAsked(const sim::SimulatedMachine& machine) {
-  constexpr std::uint32_t kReadRights =
-      contract::kKeyQueryValue | contract::kKeyWow64Key64 | contract::kKeyWow64Key32;
+  constexpr std::uint32_t kReadRights = contract::kKeyQueryValue | contract::kKeyEnumerateSubKeys |
+                                        contract::kKeyWow64Key64 | contract::kKeyWow64Key32;
   for (const sim::KeyOpenRecord& open : machine.KeyOpens()) {
     if ((open.access & ~kReadRights) != 0) return false;
   }

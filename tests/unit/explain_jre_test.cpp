@@ -137,6 +137,8 @@ TEST_F(ExplainJre, ReportsClassificationsAndVersionTexts) {
                        {JavaExe(kOpenOlder), RuntimeKind::OpenBuild64},
                        {JavaExe(kOpenNewer), RuntimeKind::OpenBuild64},
                        {JavaExe(kBranded32), RuntimeKind::Branded32},
+                       // The home its view registers is run before it is recorded.
+                       {JavaExe(kBranded32Registered), RuntimeKind::Branded32},
                        {JavaExe(kJava17), RuntimeKind::Unsuitable}}));
   std::vector<std::string> versions;
   for (const VersionStep& step : StepsOf<VersionStep>(explanation_)) {

@@ -69,11 +69,13 @@ std::vector<std::string> Trace(const SimulatedMachine& machine) {
   return trace;
 }
 
-// The views in which "CurrentVersion" of the development-kit key was asked for, in order.
+// The views in which "CurrentVersion" of the development-kit key was asked for, in order; the
+// listings of its subkeys are not counted.
 std::vector<int> KitKeyViews(const SimulatedMachine& machine) {
   std::vector<int> views;
   for (const sim::KeyOpenRecord& open : machine.KeyOpens()) {
     if (open.root != kHklm || open.subKey != kDevelopmentKitKey) continue;
+    if ((open.access & 0x0001u) == 0) continue;
     views.push_back(open.access == 0x0101u ? 64 : open.access == 0x0001u ? 32 : -1);
   }
   return views;

@@ -68,29 +68,29 @@ const std::vector<FallbackCase> kFallbackCases = {
      kKit64,
      {kKit64 + "\\bin\\java.exe"},
      {}},
-    {"runtime key hides the kit key: its Java 8 is probed and unsuitable",
+    {"a runtime key whose current version is Java 8 no longer hides the kit key's Java 11",
      {{},
       {},
       {Java{kKit64, kBranded11x64, true}, Java{kJre8, kBranded8u281x64}},
       Join(Registered(k64, kRuntimeKey, "1.8", kJre8),
            Registered(k64, kJavaSoftKitKey, "11.0.2", kKit64))},
      '0',
-     '0',
+     '1',
      std::nullopt,
-     std::nullopt,
-     {kJre8 + "\\bin\\java.exe"},
-     {kKit64}},
-    {"listed branded 64 with the runtime key naming Java 8: recorded, never probed",
+     kKit64,
+     {kJre8 + "\\bin\\java.exe", kKit64 + "\\bin\\java.exe"},
+     {}},
+    {"listed branded 64 with the runtime key naming Java 8: that home is run and nothing counts",
      {{},
       {},
       {Listed("C:\\Java\\b64", kBranded11x64), Java{kJre8, kBranded8u281x64}},
       Registered(k64, kRuntimeKey, "1.8", kJre8)},
      '0',
-     '1',
+     '0',
      std::nullopt,
-     kJre8,
-     {"C:\\Java\\b64\\bin\\java.exe"},
-     {kJre8}},
+     std::nullopt,
+     {"C:\\Java\\b64\\bin\\java.exe", kJre8 + "\\bin\\java.exe"},
+     {}},
     {"runtime key of the 32-bit view names an open 32 runtime",
      {{},
       {},
@@ -144,16 +144,16 @@ const std::vector<FallbackCase> kFallbackCases = {
      "C:\\Java\\o64",
      {},
      {kKit64}},
-    {"listed branded 32 whose registered version has no JavaHome: an empty location",
+    {"listed branded 32 whose registered version has no JavaHome: no verdict, no empty location",
      {{},
       {},
       {Listed("C:\\Java\\b32", kBranded11x86)},
       Registered(k32, kRuntimeKey, "11", std::nullopt)},
-     '1',
      '0',
-     "",
+     '0',
      std::nullopt,
-     {},
+     std::nullopt,
+     {"C:\\Java\\b32\\bin\\java.exe"},
      {}},
 };
 
@@ -245,14 +245,17 @@ TEST(RunJreCheck, SilentWithOnlyA64BitRuntimeWritesOnlyItsLocation) {
   EXPECT_EQ(CountContaining(machine.CommandLines(), kRegAdd64), 1);
 }
 
-TEST(RunJreCheck, EmptyLocationIsWrittenAsASingleZeroByte) {
+// A registered version without a home names no runtime: nothing is recorded for its bitness,
+// rather than an empty JavaLocation.
+TEST(RunJreCheck, RegisteredVersionWithoutJavaHomeRecordsNoEmptyLocation) {
   SimulatedMachine machine;
   Build(machine, {{},
                   {},
                   {Listed("C:\\Java\\b64", kBranded11x64)},
                   Registered(k64, kRuntimeKey, "11", std::nullopt)});
   RunJreCheck(machine, QuietTrail(), CheckMode::Silent);
-  EXPECT_EQ(JavaLocation(machine, k64), (RegistryValue{sim::kRegSz, {0}}));
+  EXPECT_FALSE(JavaLocation(machine, k64));
+  EXPECT_FALSE(machine.KeyExists(RegRoot::LocalMachine, k64, kSetupKey));
 }
 
 // One representative run: environment probes, the listing, each listed entry's runtime, then the
@@ -310,17 +313,24 @@ TEST(RunJreCheck, ChildrenAndRegistryReadsRunInTheirOrder) {
 }
 
 // Without anything found by the environment or the listing, each view's keys are read once
-// more for the fallback: the 64-bit view first.
+// more for the fallback, the 64-bit view first: the current version, then the list of every
+// registered version, each key opened in the view it means.
 TEST(RunJreCheck, FallbacksReadThe64BitViewThenThe32BitView) {
   SimulatedMachine machine;
   RunJreCheck(machine, QuietTrail(), CheckMode::Silent);
+  const std::uint32_t list64 = 0x0108;  // KEY_ENUMERATE_SUB_KEYS | KEY_WOW64_64KEY
+  const std::uint32_t list32 = 0x0008;
   const std::vector<sim::KeyOpenRecord> expectedOpens = {
       {RegRoot::LocalMachine, kEnvironmentKey, 0x0001},
       {RegRoot::LocalMachine, kEnvironmentKey, 0x0001},
       {RegRoot::LocalMachine, kRuntimeKey, 0x0101},
       {RegRoot::LocalMachine, kJavaSoftKitKey, 0x0101},
+      {RegRoot::LocalMachine, kRuntimeKey, list64},
+      {RegRoot::LocalMachine, kJavaSoftKitKey, list64},
       {RegRoot::LocalMachine, kRuntimeKey, 0x0001},
       {RegRoot::LocalMachine, kJavaSoftKitKey, 0x0001},
+      {RegRoot::LocalMachine, kRuntimeKey, list32},
+      {RegRoot::LocalMachine, kJavaSoftKitKey, list32},
   };
   EXPECT_EQ(machine.KeyOpens(), expectedOpens);
   EXPECT_EQ(machine.CommandLines(), std::vector<std::string>{kListingCommand});

@@ -46,7 +46,7 @@ struct Outcome {
 // Counts what the probes were asked, however many runtimes were started for it.
 class ProbeCounter final : public Trail {
  public:
-  void Probed(RuntimeProbe, std::string_view, RuntimeKind, bool) override { ++classified; }
+  void Probed(RuntimeProbe, std::string_view, RuntimeKind) override { ++classified; }
   void VersionRead(std::string_view, std::string_view) override { ++versionsRead; }
   int classified = 0;
   int versionsRead = 0;
@@ -153,12 +153,24 @@ const std::vector<DiscoveryCase> kCases = {
       .best = {"0", "0", "0", "0.10"},
       .classifyProbes = 1,
       .versionProbes = 1}},
-    {"branded 32 defers to the registered JavaHome of the 32-bit view",
+    {"branded 32 defers to the registered JavaHome of the 32-bit view, once it has run it",
+     {{},
+      {},
+      {Listed(kA, kBranded11x86), Java{kElsewhere, kBranded11x86}},
+      Registered(k32, kRuntimeKey, "11", kElsewhere)},
+     {.brandedFound32 = true, .location32 = kElsewhere, .classifyProbes = 2, .versionProbes = 0}},
+    {"branded 32 whose registered JavaHome is not there gives nothing",
      {{}, {}, {Listed(kA, kBranded11x86)}, Registered(k32, kRuntimeKey, "11", kElsewhere)},
-     {.brandedFound32 = true, .location32 = kElsewhere, .classifyProbes = 1, .versionProbes = 0}},
-    {"branded 32 whose registered version has no JavaHome: empty location",
+     {.classifyProbes = 2, .versionProbes = 0}},
+    {"branded 32 whose registered JavaHome is a 64-bit runtime gives nothing",
+     {{},
+      {},
+      {Listed(kA, kBranded11x86), Java{kElsewhere, kBranded11x64}},
+      Registered(k32, kRuntimeKey, "11", kElsewhere)},
+     {.classifyProbes = 2, .versionProbes = 0}},
+    {"branded 32 whose registered version has no JavaHome gives nothing and runs nothing more",
      {{}, {}, {Listed(kA, kBranded11x86)}, Registered(k32, kRuntimeKey, "11", std::nullopt)},
-     {.brandedFound32 = true, .location32 = "", .classifyProbes = 1, .versionProbes = 0}},
+     {.classifyProbes = 1, .versionProbes = 0}},
     {"branded 32 with nothing registered is weighed as an open build",
      {{}, {}, {Listed(kA, kBranded11x86)}},
      {.brandedFound32 = true,
@@ -184,25 +196,41 @@ const std::vector<DiscoveryCase> kCases = {
       .classifyProbes = 2,
       .versionProbes = 2}},
     {"branded 64 defers to the kit key when no runtime key is registered",
-     {{}, {}, {Listed(kA, kBranded11x64)}, Registered(k64, kJavaSoftKitKey, "11.0.2", kElsewhere)},
-     {.brandedFound64 = true, .location64 = kElsewhere, .classifyProbes = 1}},
-    {"the runtime key hides the kit key",
      {{},
       {},
-      {Listed(kA, kBranded11x64)},
+      {Listed(kA, kBranded11x64), Java{kElsewhere, kBranded11x64, true}},
+      Registered(k64, kJavaSoftKitKey, "11.0.2", kElsewhere)},
+     {.brandedFound64 = true, .location64 = kElsewhere, .classifyProbes = 2}},
+    {"the runtime key hides the kit key when its home serves",
+     {{},
+      {},
+      {Listed(kA, kBranded11x64), Java{"D:\\runtime", kBranded11x64},
+       Java{kElsewhere, kBranded11x64, true}},
       Join(Registered(k64, kRuntimeKey, "11", "D:\\runtime"),
            Registered(k64, kJavaSoftKitKey, "11.0.2", kElsewhere))},
-     {.brandedFound64 = true, .location64 = "D:\\runtime", .classifyProbes = 1}},
+     {.brandedFound64 = true, .location64 = "D:\\runtime", .classifyProbes = 2}},
+    {"a runtime key whose home is missing no longer hides the kit key",
+     {{},
+      {},
+      {Listed(kA, kBranded11x64), Java{kElsewhere, kBranded11x64, true}},
+      Join(Registered(k64, kRuntimeKey, "11", "D:\\runtime"),
+           Registered(k64, kJavaSoftKitKey, "11.0.2", kElsewhere))},
+     {.brandedFound64 = true,
+      .location64 = kElsewhere,
+      .classifyProbes = 3,
+      .versionProbes = 1,
+      .starts = 3}},
     {"branded 32 then open 32: the open build replaces the location",
      {{},
       {},
-      {Listed(kA, kBranded11x86), Listed(kB, Java11Adopt("11.0.10+9", Vm::Client32))},
+      {Listed(kA, kBranded11x86), Listed(kB, Java11Adopt("11.0.10+9", Vm::Client32)),
+       Java{kElsewhere, kBranded11x86}},
       Registered(k32, kRuntimeKey, "11", kElsewhere)},
      {.verdict32 = true,
       .brandedFound32 = true,
       .location32 = kB,
       .best = {"0", "0", "0.10", "0"},
-      .classifyProbes = 2,
+      .classifyProbes = 3,
       .versionProbes = 1}},
     {"open 32 then branded 32: the branded entry is passed over",
      {{},
@@ -439,7 +467,7 @@ TEST(ReadRegisteredJavaHome, RuntimeKeyThenKitKeyOfTheView) {
     Build(machine, {{}, {}, {}, c.registry});
     TextBuffer location{};
     StoreText(location, "C:\\before");
-    EXPECT_EQ(ReadRegisteredJavaHome(machine, c.view, location), c.found);
+    EXPECT_EQ(ReadRegisteredJavaHome(machine, c.view, location).has_value(), c.found);
     EXPECT_EQ(TextOf(location), c.location);
     EXPECT_TRUE(machine.Children().empty());
     EXPECT_EQ(machine.OpenKeys(), 0u);
