@@ -1,6 +1,7 @@
 #include "wine_machine.h"
 
 #include <fcntl.h>
+#include <locale.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -108,6 +109,16 @@ std::map<std::string, RegValue> ValuesOf(const std::string& answer) {
   return values;
 }
 
+// Throws unless the C library knows the locale, as Wine needs it to.
+void RequireLocale(const std::string& name) {
+  const locale_t known = newlocale(LC_ALL_MASK, name.c_str(), static_cast<locale_t>(nullptr));
+  if (known == static_cast<locale_t>(nullptr)) {
+    throw std::runtime_error("the locale " + name +
+                             " is not installed: scripts/install-deps.sh generates it");
+  }
+  freelocale(known);
+}
+
 bool narrating = false;
 
 void Say(const std::string& what) {
@@ -150,6 +161,7 @@ WineMachine& WineMachine::Shared() {
 }
 
 WineMachine::WineMachine() {
+  RequireLocale(locale_);
   wine_ = EnvOr("RAVEL_WINE64", "/usr/lib/wine/wine64");
   buildDir_ = EnvOr("RAVEL_WINDOWS_X64_DIR", "build/windows-x64");
   if (!fs::exists(buildDir_ + "/ravelcheck.exe")) {
@@ -202,7 +214,7 @@ std::string WineMachine::UnixPath(const std::string& windowsPath) const {
 int WineMachine::StartChild(const std::vector<std::string>& argv,
                             const std::map<std::string, std::string>& extraEnv, int in, int out,
                             int err) {
-  const std::string cwd = prefix_ + "/drive_c/e2e/cwd";
+  const std::string cwd = UnixPath(currentDirectory_);
   fs::create_directories(cwd);
   const pid_t child = fork();
   if (child < 0) throw std::runtime_error("fork failed");
@@ -211,6 +223,8 @@ int WineMachine::StartChild(const std::vector<std::string>& argv,
     setenv("WINEDEBUG", "-all", 1);
     setenv("WINEARCH", "win64", 1);
     setenv("WINEDLLOVERRIDES", "mscoree,mshtml=;where.exe=n", 1);
+    setenv("LANG", locale_.c_str(), 1);
+    setenv("LC_ALL", locale_.c_str(), 1);
     for (const auto& [name, value] : extraEnv) setenv(name.c_str(), value.c_str(), 1);
     if (chdir(cwd.c_str()) != 0) _exit(126);
     dup2(in, 0);
@@ -348,6 +362,13 @@ void WineMachine::Reset() {
   for (const char* name : kOldTempFiles) fs::remove_all(tempUnix_ + "/" + name, ignored);
   pathPrefix_.clear();
   wineDebug_.clear();
+  locale_ = kDefaultLocale;
+  currentDirectory_ = kDefaultCurrentDirectory;
+}
+
+void WineMachine::SetLocale(const std::string& locale) {
+  RequireLocale(locale);
+  locale_ = locale;
 }
 
 void WineMachine::AddFile(const std::string& windowsPath, const std::string& contents) {

@@ -66,6 +66,21 @@ inline const std::string kSetupKey = "SOFTWARE\\Quillmark\\Setup";
 // The capture files that earlier versions of the program wrote to TEMP and read back.
 inline constexpr const char* kOldTempFiles[] = {"Ravelcheck.txt", "JavaVer.txt", "AllJavaPath.txt"};
 
+// The Linux locales Wine can run the programs under. Wine takes the Windows code pages from it
+// (both: ANSI 1252; OEM and console output 437 under en_US and C.UTF-8, 850 under de_DE) and
+// reads the prefix's file names as UTF-8 only under a UTF-8 locale that is installed
+// (scripts/install-deps.sh generates the two named ones; C.UTF-8 comes with Debian).
+inline constexpr const char* kDefaultLocale = "C.UTF-8";
+inline constexpr const char* kEnglishLocale = "en_US.UTF-8";
+inline constexpr const char* kGermanLocale = "de_DE.UTF-8";
+// The current directory of the programs the harness starts, unless a test chooses another.
+inline constexpr const char* kDefaultCurrentDirectory = "C:\\e2e\\cwd";
+
+// Windows paths given to the machine (AddRuntime, AddFile, UnixPath, SetPathPrefix,
+// SetCurrentDirectory) spell a character outside ASCII in UTF-8, as the prefix's Unix file names
+// and Wine's environment do: "C:\\e2e\\Jos\xC3\xA9" is C:\e2e\José. What the Windows programs give
+// back through the ANSI calls, the values regtool reads and the stubs' launch log lines, spell it
+// in the ANSI code page (1252): "C:\\e2e\\Jos\xE9".
 class WineMachine {
  public:
   // The prefix shared by every test of this run; boots it on first use.
@@ -74,8 +89,8 @@ class WineMachine {
   static void SetNarrating(bool narrating);
 
   // Puts the machine back to its start: no setup keys, no JavaSoft keys, no JRE_HOME or
-  // JAVA_HOME, TEMP and TMP as the prefix was booted with, an empty C:\e2e, and nothing in
-  // TEMP.
+  // JAVA_HOME, TEMP and TMP as the prefix was booted with, an empty C:\e2e, nothing in TEMP,
+  // and the default locale, current directory, PATH prefix and debug channels.
   void Reset();
 
   // A stub java.exe at the Windows path, printing the banner (\n written as CR LF) on stderr.
@@ -90,6 +105,15 @@ class WineMachine {
   // Directories put in front of the PATH of the next runs (WINEPATH).
   void SetPathPrefix(const std::string& windowsPathList) { pathPrefix_ = windowsPathList; }
   const std::string& PathPrefix() const { return pathPrefix_; }
+  // The Linux locale (LANG and LC_ALL) of every Wine program started until Reset, e.g.
+  // kGermanLocale; throws when it is not installed, since Wine would then read the prefix's
+  // file names byte by byte.
+  void SetLocale(const std::string& locale);
+  const std::string& Locale() const { return locale_; }
+  // The current directory of the programs started until Reset (a Windows path below C:\e2e,
+  // created when missing); kDefaultCurrentDirectory otherwise.
+  void SetCurrentDirectory(const std::string& windowsPath) { currentDirectory_ = windowsPath; }
+  const std::string& CurrentDirectory() const { return currentDirectory_; }
   // Wine's debug channels for the next runs (WINEDEBUG, e.g. "+pid,+process"); their trace
   // arrives in RunResult::err. Empty, the default, keeps Wine quiet.
   void SetWineDebug(const std::string& channels) { wineDebug_ = channels; }
@@ -153,6 +177,8 @@ class WineMachine {
   std::string tempUnix_;
   std::string pathPrefix_;
   std::string wineDebug_;
+  std::string locale_ = kDefaultLocale;
+  std::string currentDirectory_ = kDefaultCurrentDirectory;
   struct BootValue {
     std::string root;
     std::string key;
