@@ -95,24 +95,28 @@ TEST_F(Jre, KitOnThePathIsRecordedAsItsJreFolder) {
 }
 
 TEST_F(Jre, BrandedRuntimesDeferToTheJavaSoftKeysOfTheirView) {
+  const std::string registered64 = "C:\\e2e\\registered\\jre-11-x64";
+  const std::string registered32 = "C:\\e2e\\registered\\jre-11-x86";
   machine_.AddRuntime("C:\\e2e\\b64\\bin\\java.exe", banners::kBranded11x64);
   machine_.AddRuntime("C:\\e2e\\b32\\bin\\java.exe", banners::kBranded11x86);
+  machine_.AddRuntime(registered64 + "\\bin\\java.exe", banners::kBranded11x64);
+  machine_.AddRuntime(registered32 + "\\bin\\java.exe", banners::kBranded11x86);
   machine_.SetPathPrefix("C:\\e2e\\b64\\bin;C:\\e2e\\b32\\bin");
   machine_.SetString("HKLM", 64, kRuntimeKey, "CurrentVersion", "11");
-  machine_.SetString("HKLM", 64, kRuntimeKey + "\\11", "JavaHome", "C:\\Registered\\jre-11-x64");
+  machine_.SetString("HKLM", 64, kRuntimeKey + "\\11", "JavaHome", registered64);
   machine_.SetString("HKLM", 32, kRuntimeKey, "CurrentVersion", "11.0.2");
-  machine_.SetString("HKLM", 32, kRuntimeKey + "\\11.0.2", "JavaHome",
-                     "C:\\Registered\\jre-11-x86");
+  machine_.SetString("HKLM", 32, kRuntimeKey + "\\11.0.2", "JavaHome", registered32);
   Run("no-silent");
   ExpectVerdicts("1", "1");
-  EXPECT_EQ(machine_.Value("HKLM", 64, kSetupKey, "JavaLocation"),
-            Location("C:\\Registered\\jre-11-x64"));
-  EXPECT_EQ(machine_.Value("HKLM", 32, kSetupKey, "JavaLocation"),
-            Location("C:\\Registered\\jre-11-x86"));
-  // A registered current version spares the version probe.
+  EXPECT_EQ(machine_.Value("HKLM", 64, kSetupKey, "JavaLocation"), Location(registered64));
+  EXPECT_EQ(machine_.Value("HKLM", 32, kSetupKey, "JavaLocation"), Location(registered32));
+  // Each registered home is run once, to be judged before it is recorded; the listed runtimes
+  // need no version probe.
   EXPECT_EQ(machine_.StubLaunches(),
             (std::vector<std::string>{"where", Launch("C:\\e2e\\b64\\bin\\java.exe"),
-                                      Launch("C:\\e2e\\b32\\bin\\java.exe")}));
+                                      Launch(registered64 + "\\bin\\java.exe"),
+                                      Launch("C:\\e2e\\b32\\bin\\java.exe"),
+                                      Launch(registered32 + "\\bin\\java.exe")}));
 }
 
 TEST_F(Jre, JreHomeOpenRuntimeIsTakenAsStored) {  // environment result 1
