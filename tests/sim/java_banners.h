@@ -71,6 +71,25 @@ inline std::string Java11Adopt(const std::string& build, Vm vm = Vm::Server64,
   return banner;
 }
 
+// Java 11 and later, an open build whose vendor names itself on lines 2 and 3 ahead of the build,
+// e.g. "Temurin-11.0.17+8" with build "11.0.17+8".
+inline std::string Java11OpenOf(const std::string& vendor, const std::string& build,
+                                Vm vm = Vm::Server64) {
+  std::string banner = "openjdk version \"" + VersionOfBuild(build) + "\" 2022-10-18\n";
+  banner += "OpenJDK Runtime Environment " + vendor + " (build " + build + ")\n";
+  banner += VmName("OpenJDK", vm) + " " + vendor + " (build " + build + ", mixed mode)\n";
+  return banner;
+}
+
+// Java 8, an open build of another vendor than AdoptOpenJDK, e.g. "Corretto-8.352.08.1".
+inline std::string Java8OpenOf(const std::string& vendor, int update, Vm vm = Vm::Server64) {
+  const std::string u = std::to_string(update);
+  std::string banner = "openjdk version \"1.8.0_" + u + "\"\n";
+  banner += "OpenJDK Runtime Environment " + vendor + " (build 1.8.0_" + u + "-b08)\n";
+  banner += VmName("OpenJDK", vm) + " " + vendor + " (build 25." + u + "-b08, mixed mode)\n";
+  return banner;
+}
+
 // AdoptOpenJDK 11.0.10 with the OpenJ9 VM, built for 64-bit or 32-bit Windows.
 inline std::string Java11OpenJ9(int bits = 64) {
   const std::string platform = bits == 64 ? "amd64-64-Bit" : "x86-32";

@@ -81,5 +81,22 @@ TEST(RunRavelcheck, UnknownTypeStartsNoChildAndReturnsZero) {
   EXPECT_EQ(machine.Snapshot(), before);
 }
 
+// SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX | SEM_NOOPENFILEERRORBOX: a broken java.exe ends
+// with an error code instead of showing a dialog, to nobody when the installer runs unattended.
+TEST(RunRavelcheck, EveryChildStartsWithErrorDialogsOff) {
+  for (const char* type : {"type=jre", "type=java"}) {
+    SCOPED_TRACE(type);
+    sim::SimulatedMachine machine;
+    machine.AddRuntime("C:\\Java\\jdk\\bin\\java.exe", sim::Runtime{});
+    machine.SetEnvironment("PATH", "C:\\Java\\jdk\\bin;C:\\Windows\\system32");
+    const char* args[] = {"ravelcheck.exe", type, "mode=no-silent"};
+    EXPECT_EQ(RunRavelcheck(machine, 3, args), 0);
+    ASSERT_GE(machine.Children().size(), 3u);  // where, the runtime, reg add
+    for (const sim::ChildRecord& child : machine.Children()) {
+      EXPECT_EQ(child.errorMode, 0x8003u) << child.commandLine;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace ravel

@@ -22,6 +22,14 @@ struct Java {
   bool onPath = false;         // <home>\bin stands on PATH, in the order of the list
 };
 
+// A java.exe that stands in no Java home of its own: a launcher folder's link to the newest
+// runtime, or an old copy in the system directory. It prints the banner of what it runs.
+struct Launcher {
+  std::string folder;
+  std::string banner;
+  bool onPath = true;  // the folder stands on PATH ahead of every installation's bin
+};
+
 // A "CurrentVersion" or "JavaHome" (or any) string value under HKLM in one view.
 struct Entry {
   RegistryView view;
@@ -29,6 +37,12 @@ struct Entry {
   std::string name;
   std::string text;
 };
+
+// One registered version: the version's subkey with its "JavaHome", and no "CurrentVersion".
+inline std::vector<Entry> Version(RegistryView view, const std::string& key,
+                                  const std::string& version, const std::string& home) {
+  return {{view, key + "\\" + version, "JavaHome", home}};
+}
 
 // The JavaSoft registration of one current version: "CurrentVersion" under the key and the
 // version's "JavaHome" (left out when home is nullopt).
@@ -56,10 +70,34 @@ struct MachineLayout {
   std::vector<std::string> pathEntries = {};
   // What PATH ends with.
   std::string systemPath = "C:\\Windows\\system32;C:\\Windows";
+  std::vector<Launcher> launchers = {};
 };
+
+// The layouts one after another, as installers leave a machine one after another: lists are
+// joined (a later launcher comes first on PATH, as an installer puts its folder in front), and
+// a later JRE_HOME or JAVA_HOME replaces an earlier one.
+inline MachineLayout Installed(const std::vector<MachineLayout>& layouts) {
+  MachineLayout machine;
+  for (const MachineLayout& layout : layouts) {
+    if (layout.jreHome) machine.jreHome = layout.jreHome;
+    if (layout.javaHome) machine.javaHome = layout.javaHome;
+    machine.javas.insert(machine.javas.end(), layout.javas.begin(), layout.javas.end());
+    machine.registry.insert(machine.registry.end(), layout.registry.begin(), layout.registry.end());
+    machine.files.insert(machine.files.end(), layout.files.begin(), layout.files.end());
+    machine.pathEntries.insert(machine.pathEntries.end(), layout.pathEntries.begin(),
+                               layout.pathEntries.end());
+    machine.launchers.insert(machine.launchers.begin(), layout.launchers.begin(),
+                             layout.launchers.end());
+  }
+  return machine;
+}
 
 inline void Build(sim::SimulatedMachine& machine, const MachineLayout& layout) {
   std::string path;
+  for (const Launcher& launcher : layout.launchers) {
+    machine.AddRuntime(launcher.folder + "\\java.exe", sim::Runtime{launcher.banner});
+    if (launcher.onPath) path += launcher.folder + ";";
+  }
   for (const Java& java : layout.javas) {
     machine.AddRuntime(java.home + "\\bin\\java.exe", sim::Runtime{java.banner});
     if (java.compiler) machine.AddFile(java.home + "\\bin\\javac.exe", "MZ");

@@ -109,6 +109,26 @@ TEST(RuntimeOutputs, StartsEachRuntimeOnceWhateverItsLetterCase) {
   ExpectNothingLeftBehind(machine);
 }
 
+// An MSI's JavaHome or JAVA_HOME ends in a backslash, so its java.exe is asked for as
+// <home>\\bin\java.exe; the listing names the same file with one separator.
+TEST(RuntimeOutputs, DoubledSeparatorsNameTheSameRuntime) {
+  SimulatedMachine machine;
+  const std::string listed = "C:\\Program Files\\Eclipse Adoptium\\jdk-11\\bin\\java.exe";
+  const std::string registered = "C:\\Program Files\\Eclipse Adoptium\\jdk-11\\\\bin\\java.exe";
+  const std::string share = "\\\\server\\share\\jdk\\bin\\java.exe";
+  machine.AddRuntime(listed, sim::Runtime{kAdopt11x64});
+  machine.AddRuntime(share, sim::Runtime{kAdopt11x64});
+  RuntimeOutputs runtimes(machine);
+  EXPECT_EQ(AnswersOf(runtimes.Of(registered)), (ProbeAnswers{"0", "0", "4", "0.10"}));
+  EXPECT_EQ(runtimes.Of(listed).lines, runtimes.Of(registered).lines);
+  // A server path keeps the two separators it begins with.
+  runtimes.Of(share);
+  runtimes.Of("\\\\server\\share\\\\jdk\\bin\\java.exe");
+  // Started once each, by the spelling first asked for.
+  EXPECT_EQ(machine.CommandLines(),
+            (std::vector<std::string>{RuntimeCommand(registered), RuntimeCommand(share)}));
+}
+
 TEST(RuntimeOutputs, KeepsAFailedStartAsAnEmptyOutput) {
   SimulatedMachine machine;
   machine.AddRuntime(kJavaExe, sim::Runtime{"", "", true});  // ended at the time limit
@@ -132,15 +152,22 @@ TEST(RuntimeOutputs, FoldsLetterCaseByTheAnsiCodePage) {
   const std::string first = "C:\\Java\\\x83\x41\\bin\\java.exe";
   const std::string second = "C:\\Java\\\x83\x61\\bin\\java.exe";
   const std::string firstAgain = "C:\\JAVA\\\x83\x41\\BIN\\java.exe";
+  // A trail byte that is a backslash, then a separator: two folders, not one.
+  const std::string trailSeparator = "C:\\Java\\\x83\\\\bin\\java.exe";
+  const std::string noSeparator = "C:\\Java\\\x83\\bin\\java.exe";
   SimulatedMachine machine;
   machine.AddRuntime(first, sim::Runtime{kBranded11x64});
   RuntimeOutputs runtimes(machine);
   runtimes.Of(first);
   runtimes.Of(second);
   runtimes.Of(firstAgain);
+  runtimes.Of(trailSeparator);
+  runtimes.Of(noSeparator);
   SetActiveCodePage(AnsiCodePage::Windows1252());
-  EXPECT_EQ(machine.CommandLines(),
-            (std::vector<std::string>{RuntimeCommand(first), RuntimeCommand(second)}));
+  EXPECT_EQ(
+      machine.CommandLines(),
+      (std::vector<std::string>{RuntimeCommand(first), RuntimeCommand(second),
+                                RuntimeCommand(trailSeparator), RuntimeCommand(noSeparator)}));
 }
 
 }  // namespace
