@@ -112,11 +112,11 @@ TEST_F(Jre, BrandedRuntimesDeferToTheJavaSoftKeysOfTheirView) {
   EXPECT_EQ(machine_.Value("HKLM", 32, kSetupKey, "JavaLocation"), Location(registered32));
   // Each registered home is run once, to be judged before it is recorded; the listed runtimes
   // need no version probe.
-  EXPECT_EQ(machine_.StubLaunches(),
-            (std::vector<std::string>{"where", Launch("C:\\e2e\\b64\\bin\\java.exe"),
-                                      Launch(registered64 + "\\bin\\java.exe"),
-                                      Launch("C:\\e2e\\b32\\bin\\java.exe"),
-                                      Launch(registered32 + "\\bin\\java.exe")}));
+  EXPECT_EQ(
+      machine_.StubLaunches(),
+      (std::vector<std::string>{
+          "where", Launch("C:\\e2e\\b64\\bin\\java.exe"), Launch(registered64 + "\\bin\\java.exe"),
+          Launch("C:\\e2e\\b32\\bin\\java.exe"), Launch(registered32 + "\\bin\\java.exe")}));
 }
 
 TEST_F(Jre, JreHomeOpenRuntimeIsTakenAsStored) {  // environment result 1
