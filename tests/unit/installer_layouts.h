@@ -44,34 +44,29 @@ inline MachineLayout Launchers(const std::string& folder, const std::string& ban
   return MachineLayout{.launchers = {Launcher{folder, banner}}};
 }
 
-// A branded Java 8 runtime of update u, 64-bit or 32-bit: jre1.8.0_<u>, the runtime key's
-// CurrentVersion 1.8 and subkeys 1.8 and 1.8.0_<u>.
-inline MachineLayout BrandedJre8(int update, RegistryView view = k64) {
+// A branded Java 8 of update u, 64-bit or 32-bit, in <folder>1.8.0_<u> under Program Files\Java:
+// the key's CurrentVersion 1.8 and its subkeys 1.8 and 1.8.0_<u>.
+inline MachineLayout BrandedJava8(int update, RegistryView view, const std::string& folder,
+                                  const std::string& key, bool compiler) {
   const std::string u = std::to_string(update);
   const std::string home =
-      (view == k64 ? kProgramFiles : kProgramFilesX86) + "\\Java\\jre1.8.0_" + u;
+      (view == k64 ? kProgramFiles : kProgramFilesX86) + "\\Java\\" + folder + "1.8.0_" + u;
   const std::string banner =
       banners::Java8Branded(update, view == k64 ? banners::Vm::Server64 : banners::Vm::Client32);
-  const std::string key = "SOFTWARE\\JavaSoft\\Java Runtime Environment";
-  return MachineLayout{.javas = {Java{home, banner}},
+  return MachineLayout{.javas = {Java{home, banner, compiler}},
                        .registry = Join(Join({CurrentVersion(view, key, "1.8")},
                                              fixtures::Version(view, key, "1.8", home)),
                                         fixtures::Version(view, key, "1.8.0_" + u, home))};
 }
 
-// A branded Java 8 kit of update u: jdk1.8.0_<u>, the development-kit key's CurrentVersion 1.8
-// and subkeys 1.8 and 1.8.0_<u>.
+// The runtime: jre1.8.0_<u>, under the runtime key of Java 8.
+inline MachineLayout BrandedJre8(int update, RegistryView view = k64) {
+  return BrandedJava8(update, view, "jre", "SOFTWARE\\JavaSoft\\Java Runtime Environment", false);
+}
+
+// The kit: jdk1.8.0_<u>, under the development-kit key.
 inline MachineLayout BrandedJdk8(int update, RegistryView view = k64) {
-  const std::string u = std::to_string(update);
-  const std::string home =
-      (view == k64 ? kProgramFiles : kProgramFilesX86) + "\\Java\\jdk1.8.0_" + u;
-  const std::string banner =
-      banners::Java8Branded(update, view == k64 ? banners::Vm::Server64 : banners::Vm::Client32);
-  return MachineLayout{
-      .javas = {Java{home, banner, true}},
-      .registry = Join(Join({CurrentVersion(view, kDevelopmentKitKey, "1.8")},
-                            fixtures::Version(view, kDevelopmentKitKey, "1.8", home)),
-                       fixtures::Version(view, kDevelopmentKitKey, "1.8.0_" + u, home))};
+  return BrandedJava8(update, view, "jdk", kDevelopmentKitKey, true);
 }
 
 // What an open-build MSI can do beside installing its folder.
