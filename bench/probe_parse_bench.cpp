@@ -15,13 +15,13 @@
 #include <string>
 
 #include "checks/runtime_outputs.h"
+#include "common/version_output.h"
 #include "probes/java11_probe.h"
 #include "probes/java8_probe.h"
 #include "probes/update_level_probe.h"
 #include "probes/version_string_probe.h"
 #include "sim/java_banners.h"
 #include "sim/simulated_machine.h"
-#include "system/version_output.h"
 
 namespace {
 

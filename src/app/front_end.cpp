@@ -1,11 +1,11 @@
 #include "app/front_end.h"
 
-#include "checks/jdk_check.h"
-#include "checks/jre_check.h"
+#include "checks/run_check.h"
 #include "checks/trail.h"
 #include "common/check_request.h"
 #include "common/contract.h"
 #include "common/text.h"
+#include "system/os_machine.h"
 
 namespace ravel {
 
@@ -15,18 +15,10 @@ int RunRavelcheck(Os& os, int argc, const char* const argv[]) {
   const CheckRequest request = ParseCommandLine(argc, argv);
   if (request.type == CheckType::None) return 0;
   os.SetErrorMode(contract::kChildErrorMode);
+  OsMachine machine(os);
   // Nobody reads the product's trail: it keeps nothing.
   Trail trail;
-  switch (request.type) {
-    case CheckType::Jre:
-      RunJreCheck(os, trail, request.mode);
-      break;
-    case CheckType::Jdk:
-      RunJdkCheck(os, trail, request.mode);
-      break;
-    case CheckType::None:
-      break;
-  }
+  RunCheck(machine, trail, request);
   return 0;
 }
 

@@ -3,14 +3,15 @@
 
 #include "checks/runtime_outputs.h"
 #include "checks/trail.h"
-#include "system/os.h"
+#include "system/machine.h"
 
 namespace ravel {
 
 struct CheckContext {
-  CheckContext(Os& anOs, Trail& aTrail) : os(anOs), trail(aTrail), runtimes(anOs) {}
+  CheckContext(Machine& aMachine, Trail& aTrail)
+      : machine(aMachine), trail(aTrail), runtimes(aMachine) {}
 
-  Os& os;
+  Machine& machine;
   Trail& trail;
   // Each runtime the check probes is started once, however many sources name it.
   RuntimeOutputs runtimes;

@@ -5,19 +5,11 @@
 
 #include "checks/runtime_home.h"
 #include "common/contract.h"
-#include "common/text_buffer.h"
-#include "system/registry_reader.h"
 
 namespace ravel {
 namespace {
 
-std::string ReadEnvironmentValue(Os& os, const char* name) {
-  TextBuffer buffer{};
-  ReadMachineString(os, RegistryView::View32, contract::kSystemEnvironmentKey, name, buffer);
-  return TextOf(buffer);
-}
-
-EnvironmentRuntime Settle(CheckContext& check, EnvironmentRuntime found, std::string_view reason,
+EnvironmentRuntime Settle(CheckContext& check, EnvironmentRuntime found, Reason reason,
                           std::string_view candidate) {
   const bool taken = TakesJreHome(found);
   check.trail.Decided({taken ? Outcome::Accepted : Outcome::PassedOver, reason, Bitness::Bits64,
@@ -27,43 +19,50 @@ EnvironmentRuntime Settle(CheckContext& check, EnvironmentRuntime found, std::st
 
 }  // namespace
 
+std::string ReadEnvironmentValue(Machine& machine, const char* name) {
+  return machine.ReadMachineString(RegistryView::View32, contract::kSystemEnvironmentKey, name)
+      .value_or("");
+}
+
 EnvironmentRuntime FindEnvironmentRuntime(CheckContext& check) {
-  const std::string jreHome = ReadEnvironmentValue(check.os, contract::kJreHomeValue);
-  const std::string javaHome = ReadEnvironmentValue(check.os, contract::kJavaHomeValue);
+  const std::string jreHome = ReadEnvironmentValue(check.machine, contract::kJreHomeValue);
+  const std::string javaHome = ReadEnvironmentValue(check.machine, contract::kJavaHomeValue);
   RuntimeKind jreHomeKind = ClassifyRuntimeHome(check, jreHome, RuntimeProbe::Java11Runtime);
   RuntimeKind javaHomeKind = ClassifyRuntimeHome(check, javaHome, RuntimeProbe::Java11Runtime);
   // JRE_HOME is meant to name a bare runtime and JAVA_HOME a kit; a variable that names the
   // other kind of installation is not what its name promises and is disregarded.
-  if (HasJavaCompiler(check.os, jreHome)) {
+  if (HasJavaCompiler(check.machine, jreHome)) {
     jreHomeKind = RuntimeKind::Unsuitable;
-    check.trail.Decided({Outcome::PassedOver, "jre-home-holds-compiler", Bitness::Bits64, jreHome});
+    check.trail.Decided(
+        {Outcome::PassedOver, Reason::JreHomeHoldsCompiler, Bitness::Bits64, jreHome});
   }
-  if (!HasJavaCompiler(check.os, javaHome)) {
+  if (!HasJavaCompiler(check.machine, javaHome)) {
     javaHomeKind = RuntimeKind::Unsuitable;
     if (!javaHome.empty()) {
       check.trail.Decided(
-          {Outcome::PassedOver, "java-home-lacks-compiler", Bitness::Bits64, javaHome});
+          {Outcome::PassedOver, Reason::JavaHomeLacksCompiler, Bitness::Bits64, javaHome});
     }
   }
 
   if (jreHomeKind == RuntimeKind::Branded64) {
-    return Settle(check, EnvironmentRuntime::JreHomeRuntime, "jre-home-branded-runtime", jreHome);
+    return Settle(check, EnvironmentRuntime::JreHomeRuntime, Reason::JreHomeBrandedRuntime,
+                  jreHome);
   }
   if (javaHomeKind == RuntimeKind::Branded64) {
-    return Settle(check, EnvironmentRuntime::JavaHomeKit, "java-home-branded-kit", javaHome);
+    return Settle(check, EnvironmentRuntime::JavaHomeKit, Reason::JavaHomeBrandedKit, javaHome);
   }
   if (jreHomeKind == RuntimeKind::OpenBuild64) {
     // The kit's own runtime folder, spelled exactly so, is the runtime the kit installed.
     return jreHome == javaHome + contract::kNestedRuntimeSuffix
-               ? Settle(check, EnvironmentRuntime::JreHomeRuntime, "jre-home-is-java-home-runtime",
+               ? Settle(check, EnvironmentRuntime::JreHomeRuntime, Reason::JreHomeIsJavaHomeRuntime,
                         jreHome)
-               : Settle(check, EnvironmentRuntime::JreHomeOpenRuntime, "jre-home-open-runtime",
+               : Settle(check, EnvironmentRuntime::JreHomeOpenRuntime, Reason::JreHomeOpenRuntime,
                         jreHome);
   }
   if (javaHomeKind == RuntimeKind::OpenBuild64) {
-    return Settle(check, EnvironmentRuntime::JavaHomeKit, "java-home-open-kit", javaHome);
+    return Settle(check, EnvironmentRuntime::JavaHomeKit, Reason::JavaHomeOpenKit, javaHome);
   }
-  return Settle(check, EnvironmentRuntime::None, "no-environment-runtime", "");
+  return Settle(check, EnvironmentRuntime::None, Reason::NoEnvironmentRuntime, "");
 }
 
 }  // namespace ravel

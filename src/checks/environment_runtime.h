@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "checks/check_context.h"
 
@@ -24,6 +25,10 @@ inline bool TakesJreHome(EnvironmentRuntime found) {
   return found == EnvironmentRuntime::JreHomeOpenRuntime ||
          found == EnvironmentRuntime::JreHomeRuntime;
 }
+
+// A machine-wide environment variable as the registry copy of the machine environment stores it
+// (nothing expanded, trimmed or case-folded); "" when it is not set or cannot be read.
+std::string ReadEnvironmentValue(Machine& machine, const char* name);
 
 // Reads JRE_HOME and JAVA_HOME from the registry copy of the machine environment, as stored
 // (nothing expanded, trimmed or case-folded), probes each one that is set, and decides. JRE_HOME

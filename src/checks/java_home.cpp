@@ -1,28 +1,16 @@
 #include "checks/java_home.h"
 
 #include "checks/runtime_home.h"
-#include "common/contract.h"
-#include "system/registry_writer.h"
 
 namespace ravel {
 
-std::uint32_t JavaHomeRemoveAccess() { return contract::kKeyAllAccess | contract::kKeyWow64Key32; }
-
-std::uint32_t JavaHomeSetAccess() {
-  // Without a view flag the 32-bit product lands in its own view; a 64-bit build names it.
-  return contract::kKeySetValue | contract::kOwnView32Flag;
-}
-
-void UpdateJavaHome(Os& os, const std::string& directory) {
+void UpdateJavaHome(Machine& machine, const std::string& directory) {
   // HasJavaCompiler is false for an empty directory: "\bin\javac.exe" on whatever drive is
   // current says nothing about a kit.
-  if (HasJavaCompiler(os, directory)) {
-    const StringValue javaHome = LocationValue(contract::kJavaHomeValue, directory);
-    SetStringValues(os, RegRoot::LocalMachine, contract::kSystemEnvironmentKey, JavaHomeSetAccess(),
-                    {&javaHome, 1});
+  if (HasJavaCompiler(machine, directory)) {
+    machine.SetJavaHome(directory);
   } else {
-    DeleteValue(os, RegRoot::LocalMachine, contract::kSystemEnvironmentKey, JavaHomeRemoveAccess(),
-                contract::kJavaHomeValue);
+    machine.RemoveJavaHome();
   }
 }
 

@@ -5,12 +5,12 @@
 #include "checks/java_home.h"
 #include "checks/jdk_search.h"
 #include "common/contract.h"
-#include "system/setup_key.h"
+#include "system/registry_writer.h"
 
 namespace ravel {
 
-void RunJdkCheck(Os& os, Trail& trail, CheckMode mode) {
-  CheckContext check(os, trail);
+void RunJdkCheck(Machine& machine, Trail& trail, CheckMode mode) {
+  CheckContext check(machine, trail);
   JdkSearch search;
   SearchJdkListing(check, search);
   // Only branded kits are taken from the registry; the native view comes first.
@@ -21,15 +21,15 @@ void RunJdkCheck(Os& os, Trail& trail, CheckMode mode) {
     RegistryFallbackPass(check, RegistryView::View32, RuntimeKind::Branded32, search);
   }
   trail.Decided({search.verdict ? Outcome::Found : Outcome::NotFound,
-                 "kit-verdict",
+                 Reason::KitVerdict,
                  Bitness::None,
                  {},
                  search.verdict ? TextViewOf(search.jdkDirectory) : std::string_view()});
   if (mode == CheckMode::NoSilent) {
-    RecordSetupValues(os, SetupKeyTarget::PerUser,
-                      {VerdictFlag(contract::kJdkVerdictValue, search.verdict)});
+    machine.RecordSetupValues(SetupKeyTarget::PerUser,
+                              {VerdictFlag(contract::kJdkVerdictValue, search.verdict)});
   }
-  if (search.verdict) UpdateJavaHome(os, TextOf(search.jdkDirectory));
+  if (search.verdict) UpdateJavaHome(machine, TextOf(search.jdkDirectory));
 }
 
 }  // namespace ravel

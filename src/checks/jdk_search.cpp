@@ -3,12 +3,11 @@
 #include <optional>
 #include <string>
 
-#include "checks/jdk_registry.h"
-#include "checks/listing_line.h"
+#include "checks/listed_runtimes.h"
+#include "checks/registration.h"
 #include "checks/runtime_home.h"
 #include "common/contract.h"
 #include "common/text.h"
-#include "system/capture.h"
 
 namespace ravel {
 namespace {
@@ -21,14 +20,15 @@ void RankOpenKit(CheckContext& check, const std::string& javaExe, JdkSearch& sea
   // Exact, case-sensitive: a path spelled "\BIN\java.exe" keeps its suffix, and the compiler is
   // then looked for under a directory that cannot hold it.
   const std::string kitDirectory = ReplaceAll(javaExe, contract::kJavaExeSuffix, "");
-  if (!HasJavaCompiler(check.os, kitDirectory)) {
-    check.trail.Decided({Outcome::PassedOver, "no-compiler-beside", Bitness::None, kitDirectory});
+  if (!HasJavaCompiler(check.machine, kitDirectory)) {
+    check.trail.Decided(
+        {Outcome::PassedOver, Reason::NoCompilerBeside, Bitness::None, kitDirectory});
     return;
   }
   search.verdict = true;
   const std::int32_t level = UpdateLevelOf(check, javaExe);
   if (level <= search.bestUpdateLevel) {
-    check.trail.Decided({.reason = "not-higher-update-level",
+    check.trail.Decided({.reason = Reason::NotHigherUpdateLevel,
                          .candidate = javaExe,
                          .location = TextViewOf(search.jdkDirectory),
                          .comparedLevel = search.bestUpdateLevel});
@@ -38,7 +38,7 @@ void RankOpenKit(CheckContext& check, const std::string& javaExe, JdkSearch& sea
   StoreText(search.jdkDirectory, ListedHome(javaExe));
   check.trail.Decided(
       {.outcome = previous[0] == '\0' ? Outcome::Accepted : Outcome::ReplacedLocation,
-       .reason = "higher-update-level",
+       .reason = Reason::HigherUpdateLevel,
        .candidate = javaExe,
        .location = TextViewOf(search.jdkDirectory),
        .previousLocation = TextViewOf(previous),
@@ -50,11 +50,11 @@ void RankOpenKit(CheckContext& check, const std::string& javaExe, JdkSearch& sea
 void CrossCheckBranded(CheckContext& check, const std::string& javaExe, RegistryView view,
                        RuntimeKind kind, JdkSearch& search) {
   if (search.verdict) {
-    check.trail.Decided({Outcome::PassedOver, "kit-already-found", BitnessOf(view), javaExe});
+    check.trail.Decided({Outcome::PassedOver, Reason::KitAlreadyFound, BitnessOf(view), javaExe});
     return;
   }
   check.trail.Decided(
-      {Outcome::DeferredToRegisteredHome, "registered-kit-decides", BitnessOf(view), javaExe});
+      {Outcome::DeferredToRegisteredHome, Reason::RegisteredKitDecides, BitnessOf(view), javaExe});
   RegistryCrossCheck(check, view, kind, search);
 }
 
@@ -67,22 +67,23 @@ std::optional<std::string> HighestRegisteredKit(CheckContext& check, RegistryVie
                                                 const std::optional<RegisteredVersion>& judged) {
   std::optional<std::string> highest;
   std::int32_t highestLevel = 0;
-  for (const RegisteredVersion& registered : ListRegisteredKits(check.os, view)) {
+  for (const RegisteredVersion& registered :
+       ListRegisteredVersions(check.machine, view, {contract::kJavaSoftDevelopmentKitKey})) {
     if (IsRegistration(registered, judged)) continue;
     const std::string& home = registered.home;
-    if (needsCompiler && !HasJavaCompiler(check.os, home)) {
+    if (needsCompiler && !HasJavaCompiler(check.machine, home)) {
       check.trail.Decided(
-          {Outcome::PassedOver, "registered-kit-version-lacks-compiler", BitnessOf(view), home});
+          {Outcome::PassedOver, Reason::RegisteredKitVersionLacksCompiler, BitnessOf(view), home});
       continue;
     }
     if (ClassifyRuntimeHome(check, home, RuntimeProbe::Java8Runtime) != expected) {
       check.trail.Decided(
-          {Outcome::PassedOver, "registered-kit-version-not-of-kind", BitnessOf(view), home});
+          {Outcome::PassedOver, Reason::RegisteredKitVersionNotOfKind, BitnessOf(view), home});
       continue;
     }
     const std::int32_t level = UpdateLevelOf(check, home + contract::kJavaExeSuffix);
     if (highest && level <= highestLevel) {
-      check.trail.Decided({.reason = "registered-kit-version-not-higher",
+      check.trail.Decided({.reason = Reason::RegisteredKitVersionNotHigher,
                            .bitness = BitnessOf(view),
                            .candidate = home,
                            .location = *highest,
@@ -90,7 +91,7 @@ std::optional<std::string> HighestRegisteredKit(CheckContext& check, RegistryVie
       continue;
     }
     check.trail.Decided({.outcome = highest ? Outcome::ReplacedLocation : Outcome::Accepted,
-                         .reason = "registered-kit-version-higher",
+                         .reason = Reason::RegisteredKitVersionHigher,
                          .bitness = BitnessOf(view),
                          .candidate = home,
                          .location = home,
@@ -123,29 +124,39 @@ void HandleListedRuntime(CheckContext& check, const std::string& javaExe, JdkSea
       RankOpenKit(check, javaExe, search);
       break;
     case RuntimeKind::Unsuitable:
-      check.trail.Decided({Outcome::PassedOver, "not-accepted-java-8", Bitness::None, javaExe});
+      check.trail.Decided({Outcome::PassedOver, Reason::NotAcceptedJava8, Bitness::None, javaExe});
       break;
   }
+}
+
+// Reads the kit that the development-kit key of the view registers for its current version into
+// jdkDirectory; when the view names no current version, jdkDirectory keeps what it held.
+std::optional<RegisteredVersion> ReadRegisteredKit(CheckContext& check, RegistryView view,
+                                                   JdkSearch& search) {
+  std::optional<RegisteredVersion> current =
+      ReadCurrentVersion(check.machine, view, contract::kJavaSoftDevelopmentKitKey);
+  if (current) StoreText(search.jdkDirectory, current->home);
+  return current;
 }
 
 }  // namespace
 
 void SearchJdkListing(CheckContext& check, JdkSearch& search) {
-  CapturedOutput listing = CaptureJavaListing(check.os);
-  std::string javaExe;
-  while (NextListedPath(check, listing, javaExe)) HandleListedRuntime(check, javaExe, search);
+  ForEachListedRuntime(check, check.machine.ListJavaPaths(), [&](const std::string& javaExe) {
+    HandleListedRuntime(check, javaExe, search);
+  });
 }
 
 void RegistryCrossCheck(CheckContext& check, RegistryView view, RuntimeKind expected,
                         JdkSearch& search) {
-  const std::optional<RegisteredVersion> current = ReadRegisteredKit(check.os, view, search);
+  const std::optional<RegisteredVersion> current = ReadRegisteredKit(check, view, search);
   const std::string registered = TextOf(search.jdkDirectory);
   // A directory that is no full path below a drive's root is never run, and never matches.
   search.verdict = ClassifyRuntimeHome(check, registered, RuntimeProbe::Java8Runtime) == expected;
   if (!search.verdict) search.jdkDirectory[0] = '\0';
   check.trail.Decided(
       {search.verdict ? Outcome::Accepted : Outcome::PassedOver,
-       search.verdict ? "registered-kit-matches"sv : "registered-kit-does-not-match"sv,
+       search.verdict ? Reason::RegisteredKitMatches : Reason::RegisteredKitDoesNotMatch,
        BitnessOf(view), registered,
        search.verdict ? std::string_view(registered) : std::string_view()});
   if (!search.verdict) {
@@ -155,13 +166,12 @@ void RegistryCrossCheck(CheckContext& check, RegistryView view, RuntimeKind expe
 
 void RegistryFallbackPass(CheckContext& check, RegistryView view, RuntimeKind expected,
                           JdkSearch& search) {
-  const std::optional<RegisteredVersion> current = ReadRegisteredKit(check.os, view, search);
+  const std::optional<RegisteredVersion> current = ReadRegisteredKit(check, view, search);
   const std::string directory = TextOf(search.jdkDirectory);
-  std::string_view reason =
-      directory.empty() ? "no-kit-registered"sv : "registered-kit-lacks-compiler"sv;
-  if (HasJavaCompiler(check.os, directory)) {
+  Reason reason = directory.empty() ? Reason::NoKitRegistered : Reason::RegisteredKitLacksCompiler;
+  if (HasJavaCompiler(check.machine, directory)) {
     search.verdict = ClassifyRuntimeHome(check, directory, RuntimeProbe::Java8Runtime) == expected;
-    reason = search.verdict ? "registered-kit-accepted"sv : "registered-kit-wrong-kind"sv;
+    reason = search.verdict ? Reason::RegisteredKitAccepted : Reason::RegisteredKitWrongKind;
   }
   check.trail.Decided({search.verdict ? Outcome::Accepted : Outcome::PassedOver, reason,
                        BitnessOf(view), directory,

@@ -14,7 +14,6 @@ namespace ravel {
 struct JdkSearch {
   bool verdict = false;              // a kit has been found
   TextBuffer jdkDirectory{};         // the chosen kit's directory, as delivered
-  TextBuffer currentVersion{};       // "CurrentVersion" of the development-kit key
   std::int32_t bestUpdateLevel = 0;  // highest update level taken from the listing
 };
 

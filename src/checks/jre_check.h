@@ -3,12 +3,12 @@
 
 #include "checks/trail.h"
 #include "common/types.h"
-#include "system/os.h"
+#include "system/machine.h"
 
 namespace ravel {
 
 // Searches the environment, the search path and the JavaSoft keys; records the verdicts per user
 // (NoSilent only) and each found runtime's directory per machine in the view of its bitness.
-void RunJreCheck(Os& os, Trail& trail, CheckMode mode);
+void RunJreCheck(Machine& machine, Trail& trail, CheckMode mode);
 
 }  // namespace ravel

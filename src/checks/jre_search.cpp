@@ -1,19 +1,15 @@
 #include "checks/jre_search.h"
 
 #include "checks/environment_runtime.h"
-#include "checks/listing_line.h"
-#include "checks/registered_java_home.h"
+#include "checks/listed_runtimes.h"
 #include "checks/registered_runtime.h"
+#include "checks/registration.h"
 #include "checks/runtime_home.h"
 #include "common/contract.h"
 #include "probes/version_string_probe.h"
-#include "system/capture.h"
-#include "system/registry_reader.h"
 
 namespace ravel {
 namespace {
-
-using namespace std::string_view_literals;
 
 bool& VerdictOf(JreSearchState& state, RuntimeKind kind) {
   return Is64Bit(kind) ? state.verdict64 : state.verdict32;
@@ -27,9 +23,8 @@ TextBuffer& LocationOf(JreSearchState& state, RuntimeKind kind) {
 // an open build's version is kept, because only open builds are weighed against it later.
 void TakeEnvironmentRuntime(CheckContext& check, JreSearchState& state) {
   state.verdict64 = true;
-  ReadMachineString(check.os, RegistryView::View32, contract::kSystemEnvironmentKey,
-                    contract::kJreHomeValue, state.location64);
-  const std::string home = TextOf(state.location64);
+  const std::string home = ReadEnvironmentValue(check.machine, contract::kJreHomeValue);
+  StoreText(state.location64, home);
   if (ClassifyRuntimeHome(check, home, RuntimeProbe::Java11Runtime) == RuntimeKind::OpenBuild64) {
     state.bestOpenBuild64 = VersionTextOf(check, home + contract::kJavaExeSuffix);
   }
@@ -45,7 +40,7 @@ void WeighAgainstBest(CheckContext& check, JreSearchState& state, RuntimeKind ki
   const std::string candidate = VersionTextOf(check, javaExe);
   if (candidate == best || NewerVersion(candidate, best) != candidate) {
     check.trail.Decided(
-        {.reason = candidate == best ? "same-version-as-best"sv : "older-than-best"sv,
+        {.reason = candidate == best ? Reason::SameVersionAsBest : Reason::OlderThanBest,
          .bitness = BitnessOf(kind),
          .candidate = javaExe,
          .location = TextViewOf(location),
@@ -53,10 +48,10 @@ void WeighAgainstBest(CheckContext& check, JreSearchState& state, RuntimeKind ki
     return;
   }
   const TextBuffer previous = location;
-  StoreText(location, ListedRuntimeHome(check.os, javaExe));
+  StoreText(location, ListedRuntimeHome(check.machine, javaExe));
   check.trail.Decided(
       {.outcome = previous[0] == '\0' ? Outcome::Accepted : Outcome::ReplacedLocation,
-       .reason = "newer-than-best",
+       .reason = Reason::NewerThanBest,
        .bitness = BitnessOf(kind),
        .candidate = javaExe,
        .location = TextViewOf(location),
@@ -73,36 +68,36 @@ void WeighAgainstBest(CheckContext& check, JreSearchState& state, RuntimeKind ki
 void HandleBranded(CheckContext& check, JreSearchState& state, RuntimeKind kind,
                    const std::string& javaExe) {
   if (VerdictOf(state, kind)) {
-    check.trail.Decided({Outcome::PassedOver, "bitness-already-settled", BitnessOf(kind), javaExe});
+    check.trail.Decided(
+        {Outcome::PassedOver, Reason::BitnessAlreadySettled, BitnessOf(kind), javaExe});
     return;
   }
   bool& brandedFound = Is64Bit(kind) ? state.brandedFound64 : state.brandedFound32;
   const RegistryView view = Is64Bit(kind) ? RegistryView::View64 : RegistryView::View32;
-  TextBuffer registered{};
-  const std::optional<RegisteredVersion> current =
-      ReadRegisteredJavaHome(check.os, view, registered);
+  const std::optional<RegisteredVersion> current = ReadRegisteredJavaHome(check.machine, view);
   if (!current) {
     brandedFound = true;
     WeighAgainstBest(check, state, kind, javaExe);
     return;
   }
-  std::optional<std::string> home = TextOf(registered);
+  std::optional<std::string> home = current->home;
   const bool currentServes = IsRuntimeOfView(check, view, *home);
   if (!currentServes) {
     check.trail.Decided(
-        {Outcome::PassedOver, "registered-home-not-of-bitness", BitnessOf(kind), *home});
+        {Outcome::PassedOver, Reason::RegisteredHomeNotOfBitness, BitnessOf(kind), *home});
     home = NewestRegisteredRuntime(check, view, current);
   }
   if (!home) {
     check.trail.Decided(
-        {Outcome::PassedOver, "no-registered-runtime-of-bitness", BitnessOf(kind), javaExe});
+        {Outcome::PassedOver, Reason::NoRegisteredRuntimeOfBitness, BitnessOf(kind), javaExe});
     return;
   }
   brandedFound = true;
   StoreText(LocationOf(state, kind), *home);
-  check.trail.Decided({Outcome::DeferredToRegisteredHome,
-                       currentServes ? "registered-home-decides"sv : "registered-version-decides"sv,
-                       BitnessOf(kind), javaExe, TextViewOf(LocationOf(state, kind))});
+  check.trail.Decided(
+      {Outcome::DeferredToRegisteredHome,
+       currentServes ? Reason::RegisteredHomeDecides : Reason::RegisteredVersionDecides,
+       BitnessOf(kind), javaExe, TextViewOf(LocationOf(state, kind))});
 }
 
 void HandleListedRuntime(CheckContext& check, JreSearchState& state, const std::string& javaExe) {
@@ -118,7 +113,7 @@ void HandleListedRuntime(CheckContext& check, JreSearchState& state, const std::
       HandleBranded(check, state, kind, javaExe);
       break;
     case RuntimeKind::Unsuitable:
-      check.trail.Decided({Outcome::PassedOver, "not-accepted-java-11", Bitness::None, javaExe});
+      check.trail.Decided({Outcome::PassedOver, Reason::NotAcceptedJava11, Bitness::None, javaExe});
       break;
   }
 }
@@ -142,11 +137,13 @@ std::string& JreSearchState::BestVersionOf(RuntimeKind kind) {
 
 JreSearchState SearchJreCandidates(CheckContext& check) {
   const EnvironmentRuntime environment = FindEnvironmentRuntime(check);
-  CapturedOutput listing = CaptureJavaListing(check.os);
   JreSearchState state;
+  // The listing is taken before the environment runtime is settled, as it always was.
+  const JavaListing listing = check.machine.ListJavaPaths();
   if (TakesJreHome(environment)) TakeEnvironmentRuntime(check, state);
-  std::string javaExe;
-  while (NextListedPath(check, listing, javaExe)) HandleListedRuntime(check, state, javaExe);
+  ForEachListedRuntime(check, listing, [&](const std::string& javaExe) {
+    HandleListedRuntime(check, state, javaExe);
+  });
   return state;
 }
 

@@ -18,17 +18,17 @@ std::optional<std::string> NewestRegisteredRuntime(CheckContext& check, Registry
   std::optional<std::string> newest;
   std::string newestVersion;
   for (const RegisteredVersion& registered : ListRegisteredVersions(
-           check.os, view, {contract::kJavaSoftRuntimeKey, contract::kJavaSoftKitKey})) {
+           check.machine, view, {contract::kJavaSoftRuntimeKey, contract::kJavaSoftKitKey})) {
     if (IsRegistration(registered, judged)) continue;
     const std::string& home = registered.home;
     if (!IsRuntimeOfView(check, view, home)) {
       check.trail.Decided(
-          {Outcome::PassedOver, "registered-version-not-of-bitness", BitnessOf(view), home});
+          {Outcome::PassedOver, Reason::RegisteredVersionNotOfBitness, BitnessOf(view), home});
       continue;
     }
     const std::string version = VersionTextOf(check, home + contract::kJavaExeSuffix);
     if (newest && NewerVersion(newestVersion, version) == newestVersion) {
-      check.trail.Decided({.reason = "registered-version-not-newer",
+      check.trail.Decided({.reason = Reason::RegisteredVersionNotNewer,
                            .bitness = BitnessOf(view),
                            .candidate = home,
                            .location = *newest,
@@ -36,7 +36,7 @@ std::optional<std::string> NewestRegisteredRuntime(CheckContext& check, Registry
       continue;
     }
     check.trail.Decided({.outcome = newest ? Outcome::ReplacedLocation : Outcome::Accepted,
-                         .reason = "registered-version-newer",
+                         .reason = Reason::RegisteredVersionNewer,
                          .bitness = BitnessOf(view),
                          .candidate = home,
                          .location = home,
@@ -48,22 +48,19 @@ std::optional<std::string> NewestRegisteredRuntime(CheckContext& check, Registry
   return newest;
 }
 
-bool FindRegisteredRuntime(CheckContext& check, RegistryView view, TextBuffer& location) {
-  const std::optional<RegisteredVersion> current = ReadRegisteredJavaHome(check.os, view, location);
-  const std::string home = TextOf(location);
+std::optional<std::string> FindRegisteredRuntime(CheckContext& check, RegistryView view) {
+  const std::optional<RegisteredVersion> current = ReadRegisteredJavaHome(check.machine, view);
+  const std::string home = current ? current->home : "";
   if (IsRuntimeOfView(check, view, home)) {
     check.trail.Decided(
-        {Outcome::Accepted, "registered-runtime-of-bitness", BitnessOf(view), home, home});
-    return true;
+        {Outcome::Accepted, Reason::RegisteredRuntimeOfBitness, BitnessOf(view), home, home});
+    return home;
   }
   check.trail.Decided(
       {Outcome::PassedOver,
-       home.empty() ? "nothing-registered"sv : "registered-runtime-not-of-bitness"sv,
+       home.empty() ? Reason::NothingRegistered : Reason::RegisteredRuntimeNotOfBitness,
        BitnessOf(view), home});
-  const std::optional<std::string> newest = NewestRegisteredRuntime(check, view, current);
-  if (!newest) return false;
-  StoreText(location, *newest);
-  return true;
+  return NewestRegisteredRuntime(check, view, current);
 }
 
 }  // namespace ravel

@@ -6,8 +6,7 @@
 #include <string>
 
 #include "checks/check_context.h"
-#include "checks/registered_java_home.h"
-#include "common/text_buffer.h"
+#include "checks/registration.h"
 #include "common/types.h"
 
 namespace ravel {
@@ -25,8 +24,8 @@ std::optional<std::string> NewestRegisteredRuntime(CheckContext& check, Registry
 
 // For a bitness that neither the environment nor the listing settled: the home that the view's
 // JavaSoft keys register for their current version when it is a Java 11 runtime of the view's
-// bitness, else the newest other registered version that is one. It is written into location
-// as the registry holds it, and the result is true; false when no registered home serves.
-bool FindRegisteredRuntime(CheckContext& check, RegistryView view, TextBuffer& location);
+// bitness, else the newest other registered version that is one, as the registry holds it;
+// nullopt when no registered home serves.
+std::optional<std::string> FindRegisteredRuntime(CheckContext& check, RegistryView view);
 
 }  // namespace ravel

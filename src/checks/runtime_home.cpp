@@ -7,13 +7,12 @@
 #include "probes/java8_probe.h"
 #include "probes/update_level_probe.h"
 #include "probes/version_string_probe.h"
-#include "system/file_exists.h"
 
 namespace ravel {
 
-bool HasJavaCompiler(Os& os, const std::string& directory) {
+bool HasJavaCompiler(Machine& machine, const std::string& directory) {
   if (directory.empty()) return false;
-  return FileExists(os, directory + contract::kJavacSuffix);
+  return machine.FileExists(directory + contract::kJavacSuffix);
 }
 
 RuntimeKind ClassifyRuntime(CheckContext& check, const std::string& javaExe, RuntimeProbe probe) {
@@ -45,11 +44,12 @@ std::string ListedHome(const std::string& javaExe) {
   return Left(javaExe, static_cast<int>(javaExe.size()) - contract::kJavaExeSuffixLength);
 }
 
-std::string ListedRuntimeHome(Os& os, const std::string& javaExe) {
+std::string ListedRuntimeHome(Machine& machine, const std::string& javaExe) {
   const std::string home = ListedHome(javaExe);
   // Installers look for the runtime of a kit in its jre folder, so a kit that carries one is
   // recorded by that folder.
-  if (HasJavaCompiler(os, home) && FileExists(os, home + contract::kNestedRuntimeJavaExeSuffix)) {
+  if (HasJavaCompiler(machine, home) &&
+      machine.FileExists(home + contract::kNestedRuntimeJavaExeSuffix)) {
     return home + contract::kNestedRuntimeSuffix;
   }
   return home;

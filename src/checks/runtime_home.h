@@ -7,13 +7,12 @@
 
 #include "checks/check_context.h"
 #include "common/types.h"
-#include "system/os.h"
 
 namespace ravel {
 
 // True when directory + "\bin\javac.exe" exists. The directory is taken as passed; an empty
 // directory never holds a compiler (it would name the root of whatever drive is current).
-bool HasJavaCompiler(Os& os, const std::string& directory);
+bool HasJavaCompiler(Machine& machine, const std::string& directory);
 
 // Classifies javaExe with the probe (a Java 11 runtime for the JRE check, a Java 8 one for the
 // JDK check) and notes the result.
@@ -36,6 +35,6 @@ std::string ListedHome(const std::string& javaExe);
 
 // The directory to record for a listed runtime: its ListedHome, or that directory's "\jre"
 // folder when it is a kit that carries one.
-std::string ListedRuntimeHome(Os& os, const std::string& javaExe);
+std::string ListedRuntimeHome(Machine& machine, const std::string& javaExe);
 
 }  // namespace ravel

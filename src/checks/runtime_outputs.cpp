@@ -3,14 +3,8 @@
 #include <utility>
 
 #include "common/text.h"
-#include "system/capture.h"
 
 namespace ravel {
-
-VersionOutput RunRuntime(Os& os, const std::string& javaExe) {
-  CapturedOutput written = CaptureVersionOutput(os, javaExe);
-  return NumberVersionOutput(written);
-}
 
 std::string RuntimeIdentity(const std::string& javaExe) {
   const AnsiCodePage& page = ActiveCodePage();
@@ -37,7 +31,7 @@ VersionOutput RuntimeOutputs::Of(const std::string& javaExe) {
   for (const auto& [path, output] : byFoldedPath_) {
     if (path == folded) return output;
   }
-  byFoldedPath_.emplace_back(std::move(folded), RunRuntime(os_, javaExe));
+  byFoldedPath_.emplace_back(std::move(folded), machine_.RunRuntime(javaExe).output);
   return byFoldedPath_.back().second;
 }
 

@@ -10,15 +10,10 @@
 #include <utility>
 #include <vector>
 
-#include "system/os.h"
-#include "system/version_output.h"
+#include "common/version_output.h"
+#include "system/machine.h"
 
 namespace ravel {
-
-// Starts javaExe with "-version" and numbers what it wrote on standard error. A path that may not
-// be started, a runtime that cannot be started and one ended at the time limit all give the
-// lines captured, often none.
-VersionOutput RunRuntime(Os& os, const std::string& javaExe);
 
 // The text that tells runtimes apart: paths that differ only in letter case, as the ANSI code
 // page folds it, or in doubled separators (an MSI's JavaHome ends in a backslash, so its
@@ -28,7 +23,7 @@ std::string RuntimeIdentity(const std::string& javaExe);
 // The outputs of the runtimes one check has started; lives for that check.
 class RuntimeOutputs {
  public:
-  explicit RuntimeOutputs(Os& os) : os_(os) {}
+  explicit RuntimeOutputs(Machine& machine) : machine_(machine) {}
   RuntimeOutputs(const RuntimeOutputs&) = delete;
   RuntimeOutputs& operator=(const RuntimeOutputs&) = delete;
 
@@ -38,7 +33,7 @@ class RuntimeOutputs {
   VersionOutput Of(const std::string& javaExe);
 
  private:
-  Os& os_;
+  Machine& machine_;
   // A check meets a handful of runtimes: a list is all the index it needs.
   std::vector<std::pair<std::string, VersionOutput>> byFoldedPath_;
 };

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "checks/reason.h"
 #include "common/types.h"
 
 namespace ravel {
@@ -38,8 +39,7 @@ enum class ListingLine {
 // Notes name their members in order while they stop at the location, and by name beyond it.
 struct Decision {
   Outcome outcome = Outcome::PassedOver;
-  // The branch taken, as the stable identifier that reports and tools know it by.
-  std::string_view reason{};
+  Reason reason = Reason::NoEnvironmentRuntime;  // the branch taken
   Bitness bitness = Bitness::None;
   std::string_view candidate{};         // the java.exe or directory decided on
   std::string_view location{};          // the directory that the bitness or the kit has afterwards

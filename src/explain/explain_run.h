@@ -1,4 +1,4 @@
-// Runs one check against the machine through the dry-run seam, with an explaining trail.
+// Runs one check against the machine with an explaining machine and an explaining trail.
 #pragma once
 
 #include "common/check_request.h"
@@ -8,7 +8,7 @@
 namespace ravel::explain {
 
 // The check's own code, exactly as ravelcheck.exe runs it, with nothing written. Installs the
-// machine's code page first, as the product does.
-Explanation ExplainCheck(Os& real, const CheckRequest& request);
+// machine's code page and error mode first, as the product does.
+Explanation ExplainCheck(Os& os, const CheckRequest& request);
 
 }  // namespace ravel::explain

@@ -25,9 +25,8 @@ void ExplainingTrail::Decided(const Decision& decision) {
   // A kit is weighed against a level, a runtime against a version text; the reports show either.
   const bool byLevel = decision.comparedLevel >= 0;
   explanation_.steps.push_back(DecisionStep{
-      decision.outcome, std::string(decision.reason), decision.bitness,
-      std::string(decision.candidate), std::string(decision.location),
-      std::string(decision.previousLocation),
+      decision.outcome, decision.reason, decision.bitness, std::string(decision.candidate),
+      std::string(decision.location), std::string(decision.previousLocation),
       byLevel ? std::to_string(decision.comparedLevel) : std::string(decision.comparedWith)});
 }
 

@@ -1,8 +1,8 @@
 // Everything an explained run saw, decided and would have written, in the order it happened.
 //
-// The dry-run seam (DryRunOs) adds every registry read, every child and the registry changes it
-// held back, the explaining trail adds what the check found out and decided; the report writers
-// only read it.
+// The explaining machine adds every question a check asked the machine with its answer (the
+// registry reads and lists, the children) and the writes it held back; the explaining trail adds
+// what the check found out and decided; the report writers only read it.
 #pragma once
 
 #include <cstdint>
@@ -39,11 +39,11 @@ struct ListedStep {
   ListingLine how = ListingLine::AsWritten;
 };
 
-enum class ChildPurpose { VersionOutput, Listing, KeyCreation, Other };
+enum class ChildPurpose { VersionOutput, Listing, KeyCreation };
 
 struct ChildStep {
   std::string commandLine;
-  ChildPurpose purpose = ChildPurpose::Other;
+  ChildPurpose purpose = ChildPurpose::VersionOutput;
   bool ran = false;  // false: held back, as every child that could change the machine is
   // The lines of what it wrote: for a "-version" output the first three as the probes number
   // them (element 1 is line 2), for the listing every line as read.
@@ -69,7 +69,7 @@ struct UpdateLevelStep {
 
 struct DecisionStep {
   Outcome outcome = Outcome::PassedOver;
-  std::string reason;  // the stable identifier of the branch taken
+  Reason reason = Reason::NoEnvironmentRuntime;
   Bitness bitness = Bitness::None;
   std::string candidate;
   std::string location;

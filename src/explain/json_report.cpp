@@ -121,7 +121,7 @@ struct StepWriter {
   void operator()(const DecisionStep& s) const {
     json.StringMember("step", "decision");
     json.StringMember("outcome", OutcomeId(s.outcome));
-    json.StringMember("reason", s.reason);
+    json.StringMember("reason", ReasonId(s.reason));
     OptionalString(json, "bitness", BitnessName(s.bitness));
     json.StringMember("candidate", s.candidate);
     json.StringMember("location", s.location);

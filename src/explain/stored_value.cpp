@@ -6,7 +6,6 @@
 
 namespace ravel::explain {
 namespace {
-constexpr long kErrorMoreData = 234;
 constexpr std::uint32_t kFirstTry = 1024;
 }  // namespace
 

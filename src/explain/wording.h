@@ -14,8 +14,10 @@ namespace ravel::explain {
 std::string_view OutcomeLabel(Outcome outcome);
 std::string_view OutcomeId(Outcome outcome);
 
+// The stable identifier of a reason, "java-home-lacks-compiler", as tools know it.
+std::string_view ReasonId(Reason reason);
 // One or two sentences on why the check took the decision's branch, with its paths and versions
-// filled in; "" for a branch the reports have no words for.
+// filled in.
 std::string ReasonText(const DecisionStep& decision);
 
 // "Java 11 runtime probe"; and "java11".
@@ -33,7 +35,7 @@ std::string_view BitnessName(Bitness bitness);
 std::string_view ListingLineId(ListingLine how);
 std::string ListingLineText(ListingLine how);
 
-// "version", "listing", "key-creation" or "other".
+// "version", "listing" or "key-creation".
 std::string_view PurposeId(ChildPurpose purpose);
 
 }  // namespace ravel::explain

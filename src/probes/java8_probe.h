@@ -3,7 +3,7 @@
 #pragma once
 
 #include "common/types.h"
-#include "system/version_output.h"
+#include "common/version_output.h"
 
 namespace ravel {
 

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "system/version_output.h"
+#include "common/version_output.h"
 
 namespace ravel {
 

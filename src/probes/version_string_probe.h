@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "system/version_output.h"
+#include "common/version_output.h"
 
 namespace ravel {
 

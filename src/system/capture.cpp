@@ -1,6 +1,6 @@
 #include "system/capture.h"
 
-#include <cstring>
+#include <string_view>
 
 #include "common/contract.h"
 #include "common/path_rules.h"
@@ -8,19 +8,6 @@
 
 namespace ravel {
 namespace {
-
-constexpr char kCtrlZ = '\x1A';
-
-std::string AsTextMode(std::string_view written) {
-  std::string text;
-  text.reserve(written.size());
-  for (std::size_t i = 0; i < written.size(); ++i) {
-    if (written[i] == kCtrlZ) break;
-    if (written[i] == '\r' && i + 1 < written.size() && written[i + 1] == '\n') continue;
-    text += written[i];
-  }
-  return text;
-}
 
 // Windows hands a .bat or .cmd application to the command interpreter behind the caller's back.
 bool NamesAnExe(const std::string& path) {
@@ -35,24 +22,6 @@ bool NamesAnExe(const std::string& path) {
 
 }  // namespace
 
-CapturedOutput::CapturedOutput(std::string_view written) : text_(AsTextMode(written)) {}
-
-bool CapturedOutput::NextLine(TextBuffer& line) {
-  if (AtEnd()) return false;
-  std::size_t n = 0;
-  while (n < line.size() - 1 && position_ < text_.size()) {
-    const char c = text_[position_++];
-    line[n++] = c;
-    if (c == '\n') break;
-  }
-  line[n] = '\0';
-  return true;
-}
-
-bool PieceEndsLine(const TextBuffer& piece) {
-  return std::memchr(piece.data(), '\n', piece.size()) != nullptr;
-}
-
 bool IsRunnablePath(const std::string& path) {
   if (!IsAbsolutePath(path) || !NamesAnExe(path)) return false;
   for (const char c : path) {
@@ -63,20 +32,13 @@ bool IsRunnablePath(const std::string& path) {
   return true;
 }
 
-CapturedOutput CaptureVersionOutput(Os& os, const std::string& javaExe) {
-  if (!IsRunnablePath(javaExe)) return {};
-  const std::string commandLine = "\"" + javaExe + "\"" + contract::kVersionArgument;
-  return CapturedOutput(RunChild(os, javaExe, commandLine, ChildStream::Error).output);
+std::string RuntimeCommandLine(const std::string& javaExe) {
+  return "\"" + javaExe + "\"" + contract::kVersionArgument;
 }
 
-CapturedOutput CaptureJavaListing(Os& os) {
-  const std::string systemDirectory = SystemDirectory(os);
-  if (systemDirectory.empty()) return {};
-  // where searches its current directory before PATH. The program's own may be a Downloads
-  // folder that any user can write to; the system directory is not.
-  return CapturedOutput(RunChild(os, systemDirectory + contract::kWhereProgram,
-                                 contract::kListingCommand, ChildStream::Output, systemDirectory)
-                            .output);
+std::string CaptureVersionOutput(Os& os, const std::string& javaExe) {
+  if (!IsRunnablePath(javaExe)) return {};
+  return RunChild(os, javaExe, RuntimeCommandLine(javaExe), ChildStream::Error).output;
 }
 
 }  // namespace ravel

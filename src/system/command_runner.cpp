@@ -5,7 +5,6 @@
 namespace ravel {
 namespace {
 constexpr std::uint32_t kMaxPath = 260;
-constexpr std::uint32_t kErrorFileNotFound = 2;
 }  // namespace
 
 std::string SystemDirectory(Os& os) {
@@ -30,7 +29,7 @@ ChildExit RunChild(Os& os, const std::string& program, const std::string& comman
 
 std::uint32_t RunSystemCommand(Os& os, const char* program, const std::string& commandLine) {
   const std::string path = SystemProgramPath(os, program);
-  if (path.empty()) return kErrorFileNotFound;
+  if (path.empty()) return static_cast<std::uint32_t>(kErrorFileNotFound);
   return RunChild(os, path, commandLine, ChildStream::None).code;
 }
 

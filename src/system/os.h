@@ -19,7 +19,13 @@ using FileStream = std::uintptr_t;  // an open C stream (FILE*); 0 means none
 enum class RegRoot { CurrentUser, LocalMachine };
 
 inline constexpr std::uint32_t kWaitForever = 0xFFFFFFFF;  // INFINITE
+
+// The Win32 error numbers the seam's callers and implementations speak of.
 inline constexpr long kErrorSuccess = 0;
+inline constexpr long kErrorFileNotFound = 2;
+inline constexpr long kErrorAccessDenied = 5;
+inline constexpr long kErrorInvalidHandle = 6;
+inline constexpr long kErrorMoreData = 234;
 inline constexpr long kErrorNoMoreItems = 259;
 
 // The one standard stream of a child that the caller reads; the others are the NUL device.

@@ -12,17 +12,22 @@ StringValue LocationValue(const std::string& name, const std::string& text) {
   return StringValue{name, text, static_cast<std::uint32_t>(text.size() + 1)};
 }
 
+std::string StoredBytes(const StringValue& value) {
+  // c_str() carries the terminator, which a location stores as part of its data.
+  const std::size_t size =
+      value.byteCount <= value.text.size() + 1 ? value.byteCount : value.text.size() + 1;
+  return std::string(value.text.c_str(), size);
+}
+
 bool SetStringValues(Os& os, RegRoot root, const std::string& subKey, std::uint32_t access,
                      std::span<const StringValue> values) {
   RegKey key = 0;
   if (os.RegOpenKeyExA(root, subKey, access, &key) != kErrorSuccess) return false;
   for (const StringValue& value : values) {
-    // c_str() carries the terminator, which a location stores as part of its data.
-    const std::uint32_t size = value.byteCount <= value.text.size() + 1
-                                   ? value.byteCount
-                                   : static_cast<std::uint32_t>(value.text.size() + 1);
+    const std::string bytes = StoredBytes(value);
     os.RegSetValueExA(key, value.name, contract::kRegSz,
-                      reinterpret_cast<const std::uint8_t*>(value.text.c_str()), size);
+                      reinterpret_cast<const std::uint8_t*>(bytes.data()),
+                      static_cast<std::uint32_t>(bytes.size()));
   }
   os.RegCloseKey(key);
   return true;

@@ -21,6 +21,8 @@ struct StringValue {
 
 // A verdict flag: the character "1" or "0" alone, without its terminator.
 StringValue VerdictFlag(const std::string& name, bool found);
+// The bytes the value stores: byteCount bytes of the text and its terminator, at most all of them.
+std::string StoredBytes(const StringValue& value);
 // A location: the text and its terminator.
 StringValue LocationValue(const std::string& name, const std::string& text);
 

@@ -5,16 +5,24 @@
 
 namespace ravel {
 
-std::uint32_t SetupKeyAccessMask(SetupKeyTarget target) {
+RegRoot SetupKeyRoot(SetupKeyTarget target) {
+  return target == SetupKeyTarget::PerUser ? RegRoot::CurrentUser : RegRoot::LocalMachine;
+}
+
+std::uint32_t SetupKeyViewFlag(SetupKeyTarget target) {
   switch (target) {
     case SetupKeyTarget::PerUser:
-      return contract::kKeyAllAccess;
+      return 0;
     case SetupKeyTarget::Machine64:
-      return contract::kKeyAllAccess | contract::kKeyWow64Key64;
+      return contract::kKeyWow64Key64;
     case SetupKeyTarget::Machine32:
-      return contract::kKeyAllAccess | contract::kKeyWow64Key32;
+      return contract::kKeyWow64Key32;
   }
-  return contract::kKeyAllAccess;
+  return 0;
+}
+
+std::uint32_t SetupKeyAccessMask(SetupKeyTarget target) {
+  return contract::kKeyAllAccess | SetupKeyViewFlag(target);
 }
 
 std::string SetupKeyCreateCommand(SetupKeyTarget target) {
@@ -24,8 +32,7 @@ std::string SetupKeyCreateCommand(SetupKeyTarget target) {
 }
 
 void RecordSetupValues(Os& os, SetupKeyTarget target, const std::vector<SetupValue>& values) {
-  const RegRoot root =
-      target == SetupKeyTarget::PerUser ? RegRoot::CurrentUser : RegRoot::LocalMachine;
+  const RegRoot root = SetupKeyRoot(target);
   const std::uint32_t access = SetupKeyAccessMask(target);
   if (SetStringValues(os, root, contract::kSetupKey, access, values)) return;
   RunSystemCommand(os, contract::kRegProgram, SetupKeyCreateCommand(target));

@@ -15,6 +15,9 @@ enum class SetupKeyTarget { PerUser, Machine64, Machine32 };
 // A value recorded under the setup key: a VerdictFlag or a LocationValue.
 using SetupValue = StringValue;
 
+RegRoot SetupKeyRoot(SetupKeyTarget target);
+// The view flag the target opens its key with: none for the user's key.
+std::uint32_t SetupKeyViewFlag(SetupKeyTarget target);
 std::uint32_t SetupKeyAccessMask(SetupKeyTarget target);
 // The `reg add` command line that creates the key for the target; reg.exe of the system
 // directory runs it.

@@ -8,11 +8,11 @@
 
 #include "common/contract.h"
 #include "common/types.h"
+#include "common/version_output.h"
 #include "probes/java11_probe.h"
 #include "probes/java8_probe.h"
 #include "probes/update_level_probe.h"
 #include "probes/version_string_probe.h"
-#include "system/version_output.h"
 
 namespace ravel::fuzz {
 

@@ -13,7 +13,6 @@ namespace {
 constexpr std::uint32_t kKeyQueryValue = 0x0001;
 constexpr std::uint32_t kKeySetValue = 0x0002;
 constexpr std::uint32_t kKeyEnumerateSubKeys = 0x0008;
-constexpr long kErrorNoMoreItems = 259;
 constexpr std::uint32_t kWow64Key64 = 0x0100;
 constexpr std::uint32_t kWow64Key32 = 0x0200;
 

@@ -30,11 +30,11 @@ inline constexpr std::uint32_t kRegBinary = 3;
 inline constexpr std::uint32_t kRegDword = 4;
 inline constexpr std::uint32_t kRegMultiSz = 7;
 
-inline constexpr long kErrorFileNotFound = 2;
-inline constexpr long kErrorAccessDenied = 5;
-inline constexpr long kErrorInvalidHandle = 6;
-inline constexpr long kErrorSharingViolation = 32;
-inline constexpr long kErrorMoreData = 234;
+using ravel::kErrorAccessDenied;
+using ravel::kErrorFileNotFound;
+using ravel::kErrorInvalidHandle;
+using ravel::kErrorMoreData;
+using ravel::kErrorNoMoreItems;
 
 struct RegistryValue {
   std::uint32_t type = kRegSz;

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "common/captured_output.h"
 #include "common/contract.h"
 #include "machine_names.h"
 #include "sim/simulated_machine.h"
 #include "system/command_runner.h"
+#include "system/java_listing.h"
 
 namespace ravel {
 namespace {
@@ -25,7 +27,7 @@ std::vector<std::string> ReadAll(CapturedOutput capture) {
 }
 
 std::vector<std::string> CaptureVersion(SimulatedMachine& machine, const std::string& javaExe) {
-  return ReadAll(CaptureVersionOutput(machine, javaExe));
+  return ReadAll(CapturedOutput(CaptureVersionOutput(machine, javaExe)));
 }
 
 // Programs planted in the folder an installer is often started from, where a search for a
@@ -198,7 +200,7 @@ TEST(CaptureJavaListing, StartsTheSystemWhereInTheSystemDirectorySoThatOnlyPathI
 
   // The program's own current directory, a Downloads folder here, is never searched.
   EXPECT_EQ(
-      ReadAll(CaptureJavaListing(machine)),
+      TakeJavaListing(machine).lines,
       (std::vector<std::string>{"C:\\Java\\B\\bin\\JAVA.EXE\n", "C:\\Java\\A\\bin\\java.exe\n"}));
   ASSERT_EQ(machine.Children().size(), 1u);
   EXPECT_EQ(machine.Children()[0].applicationName, kSystemWhere);
@@ -215,7 +217,7 @@ TEST(CaptureJavaListing, NoSystemDirectoryNoListing) {
   machine.SetFaultRule([](OsCall call, std::uint64_t, const std::string&) {
     return call == OsCall::GetSystemDirectory;
   });
-  EXPECT_TRUE(ReadAll(CaptureJavaListing(machine)).empty());
+  EXPECT_TRUE(TakeJavaListing(machine).lines.empty());
   EXPECT_TRUE(machine.Children().empty());
 }
 

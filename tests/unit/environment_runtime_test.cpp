@@ -4,6 +4,7 @@
 
 #include "jre_fixtures.h"
 #include "machine_layout.h"
+#include "on_simulated_machine.h"
 #include "quiet_trail.h"
 #include "sim/java_banners.h"
 
@@ -24,8 +25,8 @@ struct EnvironmentCase {
 
 // One check's worth of environment search, by the numbers the JRE check has always branched on.
 std::int32_t FindIn(SimulatedMachine& machine) {
-  CheckContext check(machine, QuietTrail());
-  return static_cast<std::int32_t>(FindEnvironmentRuntime(check));
+  SimulatedCheck step(machine, QuietTrail());
+  return static_cast<std::int32_t>(FindEnvironmentRuntime(step.check));
 }
 
 // Installations the cases point the variables at.

@@ -5,9 +5,11 @@
 
 #include "checks/jdk_check.h"
 #include "explain/text_report.h"
+#include "explain/wording.h"
 #include "explain_fixtures.h"
 #include "machine_layout.h"
 #include "machine_names.h"
+#include "on_simulated_machine.h"
 #include "quiet_trail.h"
 #include "sim/java_banners.h"
 
@@ -106,27 +108,29 @@ TEST_F(ExplainJdk, ReportsEachDecisionWithItsReason) {
   const auto branded = DecisionsOn(explanation_, JavaExe(kBrandedRuntime));
   ASSERT_EQ(branded.size(), 1u);
   EXPECT_EQ(branded[0].outcome, Outcome::DeferredToRegisteredHome);
-  EXPECT_EQ(branded[0].reason, "registered-kit-decides");
+  EXPECT_EQ(explain::ReasonId(branded[0].reason), "registered-kit-decides");
 
   const auto registered = DecisionsOn(explanation_, kBrandedKit);
   ASSERT_EQ(registered.size(), 1u);
   EXPECT_EQ(registered[0].outcome, Outcome::Accepted);
-  EXPECT_EQ(registered[0].reason, "registered-kit-matches");
+  EXPECT_EQ(explain::ReasonId(registered[0].reason), "registered-kit-matches");
 
   const auto adopt = DecisionsOn(explanation_, JavaExe(kAdoptKit));
   ASSERT_EQ(adopt.size(), 1u);
   EXPECT_EQ(adopt[0].outcome, Outcome::ReplacedLocation);
-  EXPECT_EQ(adopt[0].reason, "higher-update-level");
+  EXPECT_EQ(explain::ReasonId(adopt[0].reason), "higher-update-level");
   EXPECT_EQ(adopt[0].previousLocation, kBrandedKit);
   EXPECT_EQ(adopt[0].comparedWith, "0");
   EXPECT_EQ(adopt[0].location, kAdoptKit);
 
   const auto noCompiler = DecisionsOn(explanation_, kAdoptRuntime);
   ASSERT_EQ(noCompiler.size(), 1u);
-  EXPECT_EQ(noCompiler[0].reason, "no-compiler-beside");
+  EXPECT_EQ(explain::ReasonId(noCompiler[0].reason), "no-compiler-beside");
 
-  EXPECT_EQ(DecisionsOn(explanation_, JavaExe(kJava17)).at(0).reason, "not-accepted-java-8");
-  EXPECT_EQ(DecisionsOn(explanation_, JavaExe(kLaterBranded)).at(0).reason, "kit-already-found");
+  EXPECT_EQ(explain::ReasonId(DecisionsOn(explanation_, JavaExe(kJava17)).at(0).reason),
+            "not-accepted-java-8");
+  EXPECT_EQ(explain::ReasonId(DecisionsOn(explanation_, JavaExe(kLaterBranded)).at(0).reason),
+            "kit-already-found");
 
   const auto verdict = DecisionsOn(explanation_, "");
   ASSERT_EQ(verdict.size(), 1u) << "a kit was found on the path: no fallback pass";
@@ -221,9 +225,9 @@ TEST(ExplainJdkNothing, NothingFoundTriesBothViewsAndLeavesJavaHomeAlone) {
   EXPECT_EQ(machine.Snapshot(), before);
   const auto decisions = DecisionsOn(explanation, "");
   ASSERT_EQ(decisions.size(), 3u);
-  EXPECT_EQ(decisions[0].reason, "no-kit-registered");
+  EXPECT_EQ(explain::ReasonId(decisions[0].reason), "no-kit-registered");
   EXPECT_EQ(decisions[0].bitness, Bitness::Bits64);
-  EXPECT_EQ(decisions[1].reason, "no-kit-registered");
+  EXPECT_EQ(explain::ReasonId(decisions[1].reason), "no-kit-registered");
   EXPECT_EQ(decisions[1].bitness, Bitness::Bits32);
   EXPECT_EQ(decisions[2].outcome, Outcome::NotFound);
   ASSERT_EQ(explanation.changes.size(), 2u);

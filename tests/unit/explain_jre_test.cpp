@@ -4,10 +4,12 @@
 
 #include "checks/jre_check.h"
 #include "explain/text_report.h"
+#include "explain/wording.h"
 #include "explain_fixtures.h"
 #include "jre_fixtures.h"
 #include "machine_layout.h"
 #include "machine_names.h"
+#include "on_simulated_machine.h"
 #include "quiet_trail.h"
 #include "sim/java_banners.h"
 
@@ -151,16 +153,16 @@ TEST_F(ExplainJre, ReportsEachDecisionWithItsReason) {
   const auto javaHome = DecisionsOn(explanation_, kBrandedNoCompiler);
   ASSERT_EQ(javaHome.size(), 1u);
   EXPECT_EQ(javaHome[0].outcome, Outcome::PassedOver);
-  EXPECT_EQ(javaHome[0].reason, "java-home-lacks-compiler");
+  EXPECT_EQ(explain::ReasonId(javaHome[0].reason), "java-home-lacks-compiler");
 
   const auto openJ9 = DecisionsOn(explanation_, JavaExe(kOpenJ9));
   ASSERT_EQ(openJ9.size(), 1u);
-  EXPECT_EQ(openJ9[0].reason, "not-accepted-java-11");
+  EXPECT_EQ(explain::ReasonId(openJ9[0].reason), "not-accepted-java-11");
 
   const auto older = DecisionsOn(explanation_, JavaExe(kOpenOlder));
   ASSERT_EQ(older.size(), 1u);
   EXPECT_EQ(older[0].outcome, Outcome::Accepted);
-  EXPECT_EQ(older[0].reason, "newer-than-best");
+  EXPECT_EQ(explain::ReasonId(older[0].reason), "newer-than-best");
   EXPECT_EQ(older[0].location, kOpenOlder);
 
   const auto newer = DecisionsOn(explanation_, JavaExe(kOpenNewer));
@@ -178,7 +180,7 @@ TEST_F(ExplainJre, ReportsEachDecisionWithItsReason) {
 
   const auto verdicts = DecisionsOn(explanation_, "");
   ASSERT_EQ(verdicts.size(), 3u);
-  EXPECT_EQ(verdicts[0].reason, "no-environment-runtime");
+  EXPECT_EQ(explain::ReasonId(verdicts[0].reason), "no-environment-runtime");
   EXPECT_EQ(verdicts[1].outcome, Outcome::Found);
   EXPECT_EQ(verdicts[1].bitness, Bitness::Bits64);
   EXPECT_EQ(verdicts[1].location, kOpenNewer + "\\jre");

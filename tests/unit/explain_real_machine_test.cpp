@@ -8,6 +8,7 @@
 
 #include "explain/json_report.h"
 #include "explain/text_report.h"
+#include "explain/wording.h"
 #include "explain_fixtures.h"
 #include "installer_layouts.h"
 #include "json_reading.h"
@@ -86,7 +87,7 @@ TEST_F(ExplainRealMachine, ListsTheRegisteredVersionsOfEachKeyAndView) {
 TEST_F(ExplainRealMachine, RunsTheRegisteredHomesAndSaysWhichServes) {
   std::vector<std::string> reasons;
   for (const DecisionStep& step : StepsOf<DecisionStep>(explanation_)) {
-    reasons.push_back(step.reason + " " + step.candidate);
+    reasons.push_back(std::string(explain::ReasonId(step.reason)) + " " + step.candidate);
   }
   EXPECT_EQ(reasons, (std::vector<std::string>{
                          "no-environment-runtime ",

@@ -2,6 +2,7 @@
 // words every decision of the checks is explained in.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <variant>
 
@@ -72,7 +73,7 @@ TEST(ExplainWording, EveryDecisionTheChecksNoteHasItsWords) {
     for (const CheckType type : {CheckType::Jre, CheckType::Jdk}) {
       for (const DecisionStep& d :
            StepsOf<DecisionStep>(Explain(*machine, type, CheckMode::Silent))) {
-        SCOPED_TRACE(d.reason);
+        SCOPED_TRACE(std::string(explain::ReasonId(d.reason)));
         const std::string words = explain::ReasonText(d);
         EXPECT_FALSE(words.empty());
         EXPECT_EQ(words.find_first_of("{}"), std::string::npos) << words;
@@ -85,7 +86,7 @@ TEST(ExplainWording, EveryDecisionTheChecksNoteHasItsWords) {
 
 TEST(ExplainWording, FillsTheDecisionsTextsAndTheContractsNames) {
   DecisionStep newer{Outcome::ReplacedLocation,
-                     "newer-than-best",
+                     Reason::NewerThanBest,
                      Bitness::Bits32,
                      "C:\\b\\java.exe",
                      "C:\\b",
@@ -95,10 +96,10 @@ TEST(ExplainWording, FillsTheDecisionsTextsAndTheContractsNames) {
             "Newer than the best 32-bit runtime of its kind so far (version text \"0.8\"): the "
             "32-bit location is now \"C:\\b\".");
   DecisionStep notAccepted{
-      Outcome::PassedOver, "not-accepted-java-8", Bitness::None, "C:\\j", "", "", ""};
+      Outcome::PassedOver, Reason::NotAcceptedJava8, Bitness::None, "C:\\j", "", "", ""};
   EXPECT_EQ(explain::ReasonText(notAccepted),
             "Not a Java(TM) or AdoptOpenJDK build of Java 1.8.0 at update 181 or later.");
-  DecisionStep verdict{Outcome::NotFound, "kit-verdict", Bitness::None, "", "", "", ""};
+  DecisionStep verdict{Outcome::NotFound, Reason::KitVerdict, Bitness::None, "", "", "", ""};
   EXPECT_EQ(explain::ReasonText(verdict),
             "No Java 8 development kit counted; JAVA_HOME is left as it is.");
   verdict.outcome = Outcome::Found;
@@ -106,8 +107,25 @@ TEST(ExplainWording, FillsTheDecisionsTextsAndTheContractsNames) {
   EXPECT_EQ(explain::ReasonText(verdict),
             "Java 8 development kit found, directory \"C:\\jdk\". JAVA_HOME is set to it when it "
             "holds bin\\javac.exe, and removed otherwise.");
-  DecisionStep unknown{Outcome::PassedOver, "no-such-branch", Bitness::None, "", "", "", ""};
-  EXPECT_EQ(explain::ReasonText(unknown), "");
+}
+
+// Every reason has its own identifier, in the form tools match, and words in both forms.
+TEST(ExplainWording, EveryReasonHasAStableIdentifierAndWords) {
+  std::set<std::string> ids;
+  for (int value = 0; value <= static_cast<int>(Reason::KitVerdict); ++value) {
+    const auto reason = static_cast<Reason>(value);
+    const std::string id(explain::ReasonId(reason));
+    SCOPED_TRACE(id);
+    EXPECT_TRUE(ids.insert(id).second) << "identifier given twice";
+    EXPECT_EQ(id.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789-"), std::string::npos);
+    for (const std::string candidate : {"", "C:\\x"}) {
+      DecisionStep step{Outcome::NotFound, reason, Bitness::Bits64, candidate, "", "", ""};
+      const std::string words = explain::ReasonText(step);
+      EXPECT_GT(words.size(), 20u);
+      EXPECT_EQ(words.find_first_of("{}"), std::string::npos) << words;
+    }
+  }
+  EXPECT_EQ(ids.count("registered-kit-decides"), 1u);
 }
 
 }  // namespace

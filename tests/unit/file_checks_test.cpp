@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "checks/runtime_home.h"
+#include "on_simulated_machine.h"
 #include "sim/simulated_machine.h"
 #include "system/file_exists.h"
 

@@ -10,6 +10,7 @@
 
 #include "app/front_end.h"
 #include "machine_names.h"
+#include "on_simulated_machine.h"
 #include "sim/java_banners.h"
 #include "sim/simulated_machine.h"
 

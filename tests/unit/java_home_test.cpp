@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "machine_names.h"
+#include "on_simulated_machine.h"
 #include "sim/simulated_machine.h"
 
 namespace ravel {

@@ -8,6 +8,7 @@
 
 #include "machine_layout.h"
 #include "machine_names.h"
+#include "on_simulated_machine.h"
 #include "quiet_trail.h"
 #include "sim/java_banners.h"
 #include "sim/simulated_machine.h"

@@ -5,6 +5,7 @@
 #include "jre_fixtures.h"
 #include "machine_layout.h"
 #include "machine_names.h"
+#include "on_simulated_machine.h"
 #include "quiet_trail.h"
 #include "sim/java_banners.h"
 

@@ -5,12 +5,12 @@
 #include <optional>
 #include <string_view>
 
-#include "checks/listing_line.h"
-#include "checks/registered_java_home.h"
+#include "checks/registration.h"
 #include "checks/runtime_home.h"
 #include "jre_fixtures.h"
 #include "machine_layout.h"
 #include "machine_names.h"
+#include "on_simulated_machine.h"
 #include "quiet_trail.h"
 #include "sim/java_banners.h"
 
@@ -331,8 +331,8 @@ TEST(SearchJreCandidates, WeighsListedEntriesByTheTable) {
     SimulatedMachine machine;
     Build(machine, c.machine);
     ProbeCounter probes;
-    CheckContext check(machine, probes);
-    const JreSearchState state = SearchJreCandidates(check);
+    SimulatedCheck step(machine, probes);
+    const JreSearchState state = SearchJreCandidates(step.check);
     const Outcome& e = c.expected;
     EXPECT_EQ(state.verdict64, e.verdict64);
     EXPECT_EQ(state.verdict32, e.verdict32);
@@ -369,8 +369,8 @@ TEST(SearchJreCandidates, ListingThatCannotBeTakenYieldsNoEntries) {
   machine.SetFaultRule([](sim::OsCall call, std::uint64_t, const std::string& detail) {
     return call == sim::OsCall::CreateProcess && detail == "where java";
   });
-  CheckContext check(machine, QuietTrail());
-  const JreSearchState state = SearchJreCandidates(check);
+  SimulatedCheck step(machine, QuietTrail());
+  const JreSearchState state = SearchJreCandidates(step.check);
   EXPECT_FALSE(state.verdict64);
   EXPECT_EQ(machine.CommandLines(), std::vector<std::string>{kListingCommand});
 }
@@ -380,29 +380,13 @@ TEST(SearchJreCandidates, OverlongListingLineIsPassedOverWhole) {
   const std::string deep = "C:\\" + std::string(250, 'd');
   Build(machine,
         {{}, {}, {Listed(deep, kAdopt11x64), Listed(kA, Java11Adopt("11.0.10+9", Vm::Client32))}});
-  CheckContext check(machine, QuietTrail());
-  const JreSearchState state = SearchJreCandidates(check);
+  SimulatedCheck step(machine, QuietTrail());
+  const JreSearchState state = SearchJreCandidates(step.check);
   EXPECT_FALSE(state.verdict64);
   EXPECT_TRUE(state.verdict32);
   // 266 characters and a line feed: none of its pieces is started; the next line still counts.
   EXPECT_EQ(machine.CommandLines(),
             (std::vector<std::string>{kListingCommand, RuntimeCommand(kA + "\\bin\\java.exe")}));
-}
-
-TEST(ListedPath, DropsOnlyAFinalLineFeed) {
-  const std::vector<std::pair<std::string, std::string>> cases = {
-      {"C:\\jdk\\bin\\java.exe\n", "C:\\jdk\\bin\\java.exe"},
-      {"C:\\jdk\\bin\\java.exe", "C:\\jdk\\bin\\java.exe"},  // a last line without one
-      {"\n", ""},
-      {"", ""},
-      {std::string(255, 'x'), std::string(255, 'x')},  // a piece of an overlong line
-  };
-  for (const auto& [line, path] : cases) {
-    SCOPED_TRACE(line);
-    TextBuffer buffer{};
-    StoreText(buffer, line);
-    EXPECT_EQ(ListedPath(buffer), path);
-  }
 }
 
 TEST(ListedRuntimeHome, CutsTheExecutableAndPrefersAKitsJreFolder) {
@@ -438,37 +422,40 @@ TEST(ReadRegisteredJavaHome, RuntimeKeyThenKitKeyOfTheView) {
     const char* name;
     std::vector<Entry> registry;
     RegistryView view;
-    bool found;
-    std::string location;  // starts as "C:\\before"
+    std::optional<std::string> version;  // nullopt: no current version
+    std::string home;
   };
   const std::vector<Case> cases = {
-      {"nothing registered", {}, k64, false, "C:\\before"},
-      {"runtime key", Registered(k64, kRuntimeKey, "11", "C:\\jre11"), k64, true, "C:\\jre11"},
-      {"kit key", Registered(k32, kJavaSoftKitKey, "11.0.2", "C:\\jdk11"), k32, true, "C:\\jdk11"},
+      {"nothing registered", {}, k64, std::nullopt, ""},
+      {"runtime key", Registered(k64, kRuntimeKey, "11", "C:\\jre11"), k64, "11", "C:\\jre11"},
+      {"kit key", Registered(k32, kJavaSoftKitKey, "11.0.2", "C:\\jdk11"), k32, "11.0.2",
+       "C:\\jdk11"},
       {"runtime key hides kit key",
        Join(Registered(k64, kRuntimeKey, "1.8", "C:\\jre8"),
             Registered(k64, kJavaSoftKitKey, "11", "C:\\jdk11")),
-       k64, true, "C:\\jre8"},
-      {"missing JavaHome empties the location",
+       k64, "1.8", "C:\\jre8"},
+      {"missing JavaHome: the current version without a home",
        Join(Registered(k64, kRuntimeKey, "11", std::nullopt),
             Registered(k64, kJavaSoftKitKey, "11", "C:\\jdk11")),
-       k64, true, ""},
-      {"other view only", Registered(k32, kRuntimeKey, "11", "C:\\jre11"), k64, false,
-       "C:\\before"},
+       k64, "11", ""},
+      {"other view only", Registered(k32, kRuntimeKey, "11", "C:\\jre11"), k64, std::nullopt, ""},
       {"JavaHome without CurrentVersion",
        {{k64, kRuntimeKey + "\\11", "JavaHome", "C:\\jre11"}},
        k64,
-       false,
-       "C:\\before"},
+       std::nullopt,
+       ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SimulatedMachine machine;
     Build(machine, {{}, {}, {}, c.registry});
-    TextBuffer location{};
-    StoreText(location, "C:\\before");
-    EXPECT_EQ(ReadRegisteredJavaHome(machine, c.view, location).has_value(), c.found);
-    EXPECT_EQ(TextOf(location), c.location);
+    OsMachine os(machine);
+    const std::optional<RegisteredVersion> current = ReadRegisteredJavaHome(os, c.view);
+    ASSERT_EQ(current.has_value(), c.version.has_value());
+    if (current) {
+      EXPECT_EQ(current->version, *c.version);
+      EXPECT_EQ(current->home, c.home);
+    }
     EXPECT_TRUE(machine.Children().empty());
     EXPECT_EQ(machine.OpenKeys(), 0u);
   }

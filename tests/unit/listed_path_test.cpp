@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "checks/listing_line.h"
-#include "quiet_trail.h"
 #include "sim/simulated_machine.h"
+#include "system/java_listing.h"
 
 namespace ravel {
 namespace {
@@ -34,37 +34,15 @@ TEST(ListedPath, DropsOnlyAFinalLineFeed) {
   }
 }
 
-// Keeps what the listing notes said of each line.
-class ListingNotes final : public Trail {
- public:
-  void Listed(std::string_view written, std::string_view javaExe, ListingLine how) override {
-    notes.push_back({std::string(written), std::string(javaExe), how});
-  }
-  struct Note {
-    std::string written;
-    std::string javaExe;
-    ListingLine how;
-    bool operator==(const Note&) const = default;
-  };
-  std::vector<Note> notes;
-};
-
-std::vector<std::string> ListedPaths(const std::string& listing, sim::SimulatedMachine& machine,
-                                     Trail& trail) {
-  CheckContext check(machine, trail);
-  CapturedOutput output(listing);
-  std::vector<std::string> paths;
-  std::string path;
-  while (NextListedPath(check, output, path)) paths.push_back(path);
-  return paths;
-}
-
 std::vector<std::string> ListedPaths(const std::string& listing) {
   sim::SimulatedMachine machine;
-  return ListedPaths(listing, machine, QuietTrail());
+  std::vector<std::string> paths;
+  for (const ListedJava& listed : ListedJavas(machine, CapturedOutput(listing))) {
+    if (listed.path) paths.push_back(*listed.path);
+  }
+  return paths;
 }
-
-TEST(NextListedPath, TakesOnlyWholeLinesThatAreFullPaths) {
+TEST(ListedJavas, TakesOnlyWholeLinesThatAreFullPaths) {
   const std::string longest = "C:\\" + std::string(238, 'x') + "\\bin\\java.exe";  // 254
   const std::string tooLong = longest + "x";                                       // 255
   struct Case {
@@ -99,8 +77,7 @@ TEST(NextListedPath, TakesOnlyWholeLinesThatAreFullPaths) {
 // where writes in the OEM code page; the program starts runtimes and records locations in the
 // ANSI one. "é" is 0x82 in code pages 437 and 850 and 0xE9 in 1252; "Ω" is 0xEA in 437 and has
 // no form in 1252 (nor in 850, where a console program writes "?" for it).
-TEST(NextListedPath, ReadsEachLineInTheAnsiCodePage) {
-  using Note = ListingNotes::Note;
+TEST(ListedJavas, ReadsEachLineInTheAnsiCodePage) {
   const std::string ascii = "C:\\Java\\jdk-11\\bin\\java.exe";
   const std::string joseOem = "C:\\Users\\Jos\x82\\jdk\\bin\\java.exe";
   const std::string joseAnsi = "C:\\Users\\Jos\xE9\\jdk\\bin\\java.exe";
@@ -111,48 +88,37 @@ TEST(NextListedPath, ReadsEachLineInTheAnsiCodePage) {
     unsigned ansi;
     unsigned oem;
     std::string listing;
-    std::vector<std::string> paths;
-    std::vector<Note> notes;
+    std::vector<ListedJava> javas;
   };
   const std::vector<Case> cases = {
-      {"ASCII lines are taken as written",
-       1252,
-       437,
-       ascii + "\r\n",
-       {ascii},
-       {{ascii, ascii, ListingLine::AsWritten}}},
+      {"ASCII lines are taken as written", 1252, 437, ascii + "\r\n", {{ascii, ascii}}},
       {"code page 437: é is spelled anew",
        1252,
        437,
        joseOem + "\r\n" + ascii + "\r\n",
-       {joseAnsi, ascii},
-       {{joseOem, joseAnsi, ListingLine::Converted}, {ascii, ascii, ListingLine::AsWritten}}},
-      {"code page 850: é is spelled anew",
-       1252,
-       850,
-       joseOem + "\r\n",
-       {joseAnsi},
-       {{joseOem, joseAnsi, ListingLine::Converted}}},
+       {{joseOem, joseAnsi}, {ascii, ascii}}},
+      {"code page 850: é is spelled anew", 1252, 850, joseOem + "\r\n", {{joseOem, joseAnsi}}},
       {"a character the ANSI code page lacks skips its line, not the next",
        1252,
        437,
        omegaOem437 + "\r\n" + ascii + "\r\n",
-       {ascii},
-       {{omegaOem437, "", ListingLine::NotInAnsiCodePage}, {ascii, ascii, ListingLine::AsWritten}}},
+       {{omegaOem437, std::nullopt}, {ascii, ascii}}},
       {"UTF-8 on both sides: nothing changes",
        65001,
        65001,
        joseUtf8 + "\r\n",
-       {joseUtf8},
-       {{joseUtf8, joseUtf8, ListingLine::AsWritten}}},
+       {{joseUtf8, joseUtf8}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     sim::SimulatedMachine machine;
     machine.SetCodePageNumbers(c.ansi, c.oem);
-    ListingNotes notes;
-    EXPECT_EQ(ListedPaths(c.listing, machine, notes), c.paths);
-    EXPECT_EQ(notes.notes, c.notes);
+    const std::vector<ListedJava> javas = ListedJavas(machine, CapturedOutput(c.listing));
+    ASSERT_EQ(javas.size(), c.javas.size());
+    for (std::size_t i = 0; i < javas.size(); ++i) {
+      EXPECT_EQ(javas[i].written, c.javas[i].written);
+      EXPECT_EQ(javas[i].path, c.javas[i].path);
+    }
   }
 }
 

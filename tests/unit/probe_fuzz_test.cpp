@@ -13,6 +13,7 @@
 #include "checks/runtime_outputs.h"
 #include "fuzz/probe_rules.h"
 #include "machine_names.h"
+#include "on_simulated_machine.h"
 #include "probe_runner.h"
 #include "sim/java_banners.h"
 #include "sim/simulated_machine.h"

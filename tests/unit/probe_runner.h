@@ -6,8 +6,8 @@
 #include <string>
 
 #include "common/types.h"
+#include "common/version_output.h"
 #include "sim/simulated_machine.h"
-#include "system/version_output.h"
 
 namespace ravel {
 

@@ -14,6 +14,7 @@
 #include "installer_layouts.h"
 #include "machine_layout.h"
 #include "machine_names.h"
+#include "on_simulated_machine.h"
 #include "quiet_trail.h"
 #include "sim/java_banners.h"
 #include "sim/simulated_machine.h"

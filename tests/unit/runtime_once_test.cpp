@@ -13,6 +13,7 @@
 #include "machine_diff.h"
 #include "machine_layout.h"
 #include "machine_names.h"
+#include "on_simulated_machine.h"
 #include "sim/java_banners.h"
 #include "sim/simulated_machine.h"
 

@@ -14,6 +14,7 @@
 #include "common/text.h"
 #include "jre_fixtures.h"
 #include "machine_names.h"
+#include "on_simulated_machine.h"
 #include "probe_runner.h"
 #include "probes/java11_probe.h"
 #include "probes/java8_probe.h"
@@ -97,7 +98,8 @@ TEST(RuntimeOutputs, StartsEachRuntimeOnceWhateverItsLetterCase) {
   const std::string other = "C:\\Java\\jdk8\\bin\\java.exe";
   machine.AddRuntime(kJavaExe, sim::Runtime{kBranded11x64});
   machine.AddRuntime(other, sim::Runtime{kAdopt8u282x64});
-  RuntimeOutputs runtimes(machine);
+  OsMachine os(machine);
+  RuntimeOutputs runtimes(os);
 
   const VersionOutput first = runtimes.Of(kJavaExe);
   EXPECT_EQ(runtimes.Of("c:\\PROGRAM FILES\\java\\JDK\\bin\\JAVA.EXE").lines, first.lines);
@@ -118,7 +120,8 @@ TEST(RuntimeOutputs, DoubledSeparatorsNameTheSameRuntime) {
   const std::string share = "\\\\server\\share\\jdk\\bin\\java.exe";
   machine.AddRuntime(listed, sim::Runtime{kAdopt11x64});
   machine.AddRuntime(share, sim::Runtime{kAdopt11x64});
-  RuntimeOutputs runtimes(machine);
+  OsMachine os(machine);
+  RuntimeOutputs runtimes(os);
   EXPECT_EQ(AnswersOf(runtimes.Of(registered)), (ProbeAnswers{"0", "0", "4", "0.10"}));
   EXPECT_EQ(runtimes.Of(listed).lines, runtimes.Of(registered).lines);
   // A server path keeps the two separators it begins with.
@@ -132,7 +135,8 @@ TEST(RuntimeOutputs, DoubledSeparatorsNameTheSameRuntime) {
 TEST(RuntimeOutputs, KeepsAFailedStartAsAnEmptyOutput) {
   SimulatedMachine machine;
   machine.AddRuntime(kJavaExe, sim::Runtime{"", "", true});  // ended at the time limit
-  RuntimeOutputs runtimes(machine);
+  OsMachine os(machine);
+  RuntimeOutputs runtimes(os);
   EXPECT_TRUE(runtimes.Of(kJavaExe).lines.empty());
   EXPECT_TRUE(runtimes.Of(kJavaExe).lines.empty());
   ASSERT_EQ(machine.Children().size(), 1u);
@@ -157,7 +161,8 @@ TEST(RuntimeOutputs, FoldsLetterCaseByTheAnsiCodePage) {
   const std::string noSeparator = "C:\\Java\\\x83\\bin\\java.exe";
   SimulatedMachine machine;
   machine.AddRuntime(first, sim::Runtime{kBranded11x64});
-  RuntimeOutputs runtimes(machine);
+  OsMachine os(machine);
+  RuntimeOutputs runtimes(os);
   runtimes.Of(first);
   runtimes.Of(second);
   runtimes.Of(firstAgain);

@@ -1,4 +1,4 @@
-#include "system/version_output.h"
+#include "common/version_output.h"
 
 #include <gtest/gtest.h>
 

@@ -11,6 +11,7 @@
 #include "app/front_end.h"
 #include "machine_diff.h"
 #include "machine_names.h"
+#include "on_simulated_machine.h"
 #include "rich_machine.h"
 #include "sim/simulated_machine.h"
 

@@ -1,5 +1,5 @@
-// The homes that the JavaSoft keys of one registry view announce: the current version's, and
-// every version's.
+// The versions that the JavaSoft keys of one registry view register: the current one and every
+// one, each with its home.
 #pragma once
 
 #include <initializer_list>
@@ -7,9 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "common/text_buffer.h"
 #include "common/types.h"
-#include "system/os.h"
+#include "system/machine.h"
 
 namespace ravel {
 
@@ -20,17 +19,19 @@ struct RegisteredVersion {
   std::string home;     // its "JavaHome", "" when it has none
 };
 
-// Looks for a "CurrentVersion" under the runtime key, then under the kit key, of the view. When
-// one is found, the "JavaHome" of that version's subkey is read into location (left empty when
-// the subkey or value is missing) and the key and version are returned. Otherwise nothing is
-// returned and location keeps what it held. A current version under the runtime key hides the
-// kit key.
-std::optional<RegisteredVersion> ReadRegisteredJavaHome(Os& os, RegistryView view,
-                                                        TextBuffer& location);
+// The version that "CurrentVersion" of the key names, with the "JavaHome" of its subkey (""
+// when the subkey or value is missing: installers register the version first and its home
+// second); nullopt when the key has no "CurrentVersion".
+std::optional<RegisteredVersion> ReadCurrentVersion(Machine& machine, RegistryView view,
+                                                    const std::string& key);
+
+// The JRE check's current version of a view: the runtime key's, else the kit key's. A current
+// version under the runtime key hides the kit key.
+std::optional<RegisteredVersion> ReadRegisteredJavaHome(Machine& machine, RegistryView view);
 
 // Every version registered under the keys in the view, key by key in the order given, each key's
 // in the order the registry lists them, with its home.
-std::vector<RegisteredVersion> ListRegisteredVersions(Os& os, RegistryView view,
+std::vector<RegisteredVersion> ListRegisteredVersions(Machine& machine, RegistryView view,
                                                       std::initializer_list<const char*> keys);
 
 // Whether the version is the one given, as a registration names it.

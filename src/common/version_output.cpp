@@ -1,7 +1,7 @@
-#include "system/version_output.h"
+#include "common/version_output.h"
 
+#include "common/captured_output.h"
 #include "common/contract.h"
-#include "system/capture.h"
 
 namespace ravel {
 namespace {
