@@ -35,7 +35,6 @@ const std::string kAdoptRuntime = "C:\\Java\\adopt-8u292-jre";
 const std::string kJava17 = "C:\\Java\\jdk-17";
 const std::string kLaterBranded = "C:\\Program Files\\Java\\jre1.8.0_291";
 
-std::string JavaExe(const std::string& home) { return home + "\\bin\\java.exe"; }
 std::string ProbeCommand(const std::string& home) { return "\"" + JavaExe(home) + "\" -version"; }
 
 const RegistryValue kOldJavaHome =
@@ -45,14 +44,17 @@ const RegistryValue kOldJavaHome =
 // a later update, an AdoptOpenJDK runtime without compiler, a Java 17 kit and a second branded
 // runtime. The per-user key holds an earlier verdict.
 void BuildKitOnPath(SimulatedMachine& machine) {
-  Build(machine,
-        MachineLayout{.javas = {Java{kBrandedRuntime, Java8Branded(281), false, false, true},
-                                Java{kBrandedKit, Java8Branded(281), true},
-                                Java{kAdoptKit, Java8Adopt(282), true, false, true},
-                                Java{kAdoptRuntime, Java8Adopt(292), false, false, true},
-                                Java{kJava17, kOpenJdk17x64, true, false, true},
-                                Java{kLaterBranded, Java8Branded(291), false, false, true}},
-                      .registry = Registered(k64, kDevelopmentKitKey, "1.8", kBrandedKit)});
+  Build(
+      machine,
+      MachineLayout{
+          .javas =
+              {Java{.home = kBrandedRuntime, .banner = Java8Branded(281), .onPath = true},
+               Java{.home = kBrandedKit, .banner = Java8Branded(281), .compiler = true},
+               Java{.home = kAdoptKit, .banner = Java8Adopt(282), .compiler = true, .onPath = true},
+               Java{.home = kAdoptRuntime, .banner = Java8Adopt(292), .onPath = true},
+               Java{.home = kJava17, .banner = kOpenJdk17x64, .compiler = true, .onPath = true},
+               Java{.home = kLaterBranded, .banner = Java8Branded(291), .onPath = true}},
+          .registry = Registered(k64, kDevelopmentKitKey, "1.8", kBrandedKit)});
   machine.SetValue(kHklm, k64, kEnvironmentKey, "JAVA_HOME", kOldJavaHome);
   machine.SetValue(kHkcu, k64, kSetupKey, "QKJDKPrecheck", RegistryValue{sim::kRegSz, {'0'}});
 }
@@ -193,10 +195,11 @@ TEST_F(ExplainJdk, TextReportSaysWhatJavaHomeWouldBecome) {
 TEST(ExplainJdkRemoval, ARegisteredKitWithoutCompilerWouldRemoveJavaHome) {
   auto build = [](SimulatedMachine& machine) {
     Build(machine,
-          MachineLayout{.javaHome = "C:\\Old",
-                        .javas = {Java{kBrandedRuntime, Java8Branded(281), false, false, true},
-                                  Java{kBrandedKit, Java8Branded(281)}},  // registered, no javac
-                        .registry = Registered(k64, kDevelopmentKitKey, "1.8", kBrandedKit)});
+          MachineLayout{
+              .javaHome = "C:\\Old",
+              .javas = {Java{.home = kBrandedRuntime, .banner = Java8Branded(281), .onPath = true},
+                        Java{kBrandedKit, Java8Branded(281)}},  // registered, no javac
+              .registry = Registered(k64, kDevelopmentKitKey, "1.8", kBrandedKit)});
   };
   SimulatedMachine machine;
   build(machine);

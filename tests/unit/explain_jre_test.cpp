@@ -36,8 +36,6 @@ const std::string kBranded32 = "C:\\Program Files (x86)\\Java\\jre-11.0.2";
 const std::string kBranded32Registered = "C:\\Program Files (x86)\\Java\\jre-11.0.2-current";
 const std::string kJava17 = "C:\\Java\\jdk-17";
 
-std::string JavaExe(const std::string& home) { return home + "\\bin\\java.exe"; }
-
 // JAVA_HOME names a runtime without compiler; on the path an OpenJ9 build, two open 64-bit builds
 // (the older one behind an options notice, the newer a kit with a jre folder), a branded 32-bit
 // runtime whose view registers another current version, and a Java 17 kit.
@@ -45,11 +43,19 @@ MachineLayout RepresentativeMachine() {
   return MachineLayout{
       std::nullopt,
       kBrandedNoCompiler,
-      {Java{kBrandedNoCompiler, kBranded11x64}, Java{kOpenJ9, kAdopt11OpenJ9, false, false, true},
-       Java{kOpenOlder, kToolOptionsNotice + Java11Adopt("11.0.8+10"), false, false, true},
-       Java{kOpenNewer, Java11Adopt("11.0.10+9"), true, true, true},
-       Java{kBranded32, kBranded11x86, false, false, true},
-       Java{kBranded32Registered, kBranded11x86}, Java{kJava17, kOpenJdk17x64, true, false, true}},
+      {Java{kBrandedNoCompiler, kBranded11x64},
+       Java{.home = kOpenJ9, .banner = kAdopt11OpenJ9, .onPath = true},
+       Java{.home = kOpenOlder,
+            .banner = kToolOptionsNotice + Java11Adopt("11.0.8+10"),
+            .onPath = true},
+       Java{.home = kOpenNewer,
+            .banner = Java11Adopt("11.0.10+9"),
+            .compiler = true,
+            .nestedRuntime = true,
+            .onPath = true},
+       Java{.home = kBranded32, .banner = kBranded11x86, .onPath = true},
+       Java{kBranded32Registered, kBranded11x86},
+       Java{.home = kJava17, .banner = kOpenJdk17x64, .compiler = true, .onPath = true}},
       Registered(k32, kRuntimeKey, "11", kBranded32Registered)};
 }
 

@@ -48,7 +48,7 @@ std::vector<std::string> MemberNames(const Json& object) {
 Explanation ExplainSample(sim::SimulatedMachine& machine) {
   Build(machine, MachineLayout{std::nullopt,
                                std::nullopt,
-                               {Java{kOpen, kAdopt11x64, false, false, true},
+                               {Java{.home = kOpen, .banner = kAdopt11x64, .onPath = true},
                                 Java{kAccented, Java11Adopt("11.0.10+9", Vm::Client32)}},
                                Registered(RegistryView::View32, kRuntimeKey, "11", kAccented)});
   return Explain(machine, CheckType::Jre, CheckMode::NoSilent);

@@ -46,17 +46,19 @@ class ExplainRealMachine : public ::testing::Test {
   void SetUp() override {
     using fixtures::Join;
     using fixtures::Registered;
-    fixtures::Build(machine_,
-                    fixtures::Installed(
-                        {BrandedJdk("11.0.4", banners::Java11Branded("11.0.4+10-LTS")),
-                         BrandedJdk("17.0.1", banners::kBranded17x64),
-                         fixtures::MachineLayout{
-                             .javas = {fixtures::Java{kJdk11x86, banners::kBranded11x86, true}},
-                             .registry = Join(
-                                 Join(Registered(k32, kRuntimeKey, "11", kGone),
-                                      fixtures::Version(k32, kJavaSoftKitKey, "11.0.4", kJdk11x86)),
-                                 {CurrentVersion(k64, kJavaSoftKitKey, "17.0.1")})},
-                         Launchers(kJavapath, banners::kBranded17x64)}));
+    fixtures::Build(
+        machine_,
+        fixtures::Installed(
+            {BrandedJdk("11.0.4", banners::Java11Branded("11.0.4+10-LTS")),
+             BrandedJdk("17.0.1", banners::kBranded17x64),
+             fixtures::MachineLayout{
+                 .javas = {fixtures::Java{
+                     .home = kJdk11x86, .banner = banners::kBranded11x86, .compiler = true}},
+                 .registry =
+                     Join(Join(Registered(k32, kRuntimeKey, "11", kGone),
+                               fixtures::Version(k32, kJavaSoftKitKey, "11.0.4", kJdk11x86)),
+                          {CurrentVersion(k64, kJavaSoftKitKey, "17.0.1")})},
+             Launchers(kJavapath, banners::kBranded17x64)}));
     machine_.AddRuntime(kListed32, sim::Runtime{banners::kBranded11x86});
     machine_.AddRuntime(kJoseAnsi, sim::Runtime{banners::kBranded8u281x64});
     machine_.OverrideWhereOutput(kJavapath + "\\java.exe\r\n" + kJoseOem + "\r\n" + kOmegaOem +

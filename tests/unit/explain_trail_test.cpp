@@ -27,8 +27,6 @@ using explain::Step;
 const std::string kJreHome = "C:\\Java\\open-11";
 const std::string kOther = "C:\\Java\\open-11-x86";
 
-std::string JavaExe(const std::string& home) { return home + "\\bin\\java.exe"; }
-
 // The index of the step that names the listed runtime.
 std::size_t ListedAt(const std::vector<Step>& steps, const std::string& javaExe) {
   for (std::size_t i = 0; i < steps.size(); ++i) {
@@ -43,10 +41,12 @@ std::size_t ListedAt(const std::vector<Step>& steps, const std::string& javaExe)
 // probe; one the listing starts is named before its run.
 TEST(ExplainTrail, AListedRuntimeIsNamedBeforeItsRunOrBeforeItsProbeWhenAlreadyStarted) {
   sim::SimulatedMachine machine;
-  Build(machine, MachineLayout{.jreHome = kJreHome,
-                               .javas = {Java{kJreHome, kAdopt11x64, false, false, true},
-                                         Java{kOther, Java11Adopt("11.0.10+9", Vm::Client32), false,
-                                              false, true}}});
+  Build(machine,
+        MachineLayout{.jreHome = kJreHome,
+                      .javas = {Java{.home = kJreHome, .banner = kAdopt11x64, .onPath = true},
+                                Java{.home = kOther,
+                                     .banner = Java11Adopt("11.0.10+9", Vm::Client32),
+                                     .onPath = true}}});
   const Explanation explanation = Explain(machine, CheckType::Jre, CheckMode::Silent);
   const std::vector<Step>& steps = explanation.steps;
 

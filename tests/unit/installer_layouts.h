@@ -35,7 +35,7 @@ inline Entry CurrentVersion(RegistryView view, const std::string& key, const std
 // installed, are BrandedLaunchers' and CurrentVersion's.
 inline MachineLayout BrandedJdk(const std::string& version, const std::string& banner) {
   const std::string home = kProgramFiles + "\\Java\\jdk-" + version;
-  return MachineLayout{.javas = {Java{home, banner, true}},
+  return MachineLayout{.javas = {Java{.home = home, .banner = banner, .compiler = true}},
                        .registry = fixtures::Version(k64, kJavaSoftKitKey, version, home)};
 }
 

@@ -14,17 +14,10 @@ namespace {
 using namespace banners;
 using enum RuntimeKind;
 
-struct Java11Case {
-  const char* name;
-  std::string output;
-  RuntimeKind expected;
-};
+using Java11Case = ProbeCase<RuntimeKind>;
 
 void ExpectClassifications(const std::vector<Java11Case>& cases) {
-  for (const Java11Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(ProbeOn(ClassifyJava11Runtime, c.output), c.expected);
-  }
+  ExpectAnswers(ClassifyJava11Runtime, cases);
 }
 
 TEST(ClassifyJava11Runtime, AcceptsBrandedAndOpenJdkBuildsOfMajor11) {

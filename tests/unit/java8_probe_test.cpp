@@ -15,17 +15,10 @@ namespace {
 using namespace banners;
 using enum RuntimeKind;
 
-struct Java8Case {
-  const char* name;
-  std::string output;
-  RuntimeKind expected;
-};
+using Java8Case = ProbeCase<RuntimeKind>;
 
 void ExpectClassifications(const std::vector<Java8Case>& cases) {
-  for (const Java8Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(ProbeOn(ClassifyJava8Runtime, c.output), c.expected);
-  }
+  ExpectAnswers(ClassifyJava8Runtime, cases);
 }
 
 TEST(ClassifyJava8Runtime, AcceptsBrandedAndAdoptBuildsFromUpdate181) {

@@ -24,13 +24,19 @@ using sim::SimulatedMachine;
 
 // --- A machine stated as data ---
 
-// An installation, a kit unless javac is false.
-Java OnPath(std::string home, std::string banner, bool javac = true) {
-  return Java{std::move(home), std::move(banner), javac, false, true};
+// A kit (bin\java.exe and bin\javac.exe) or a runtime alone, on PATH or off it.
+Java KitOnPath(std::string home, std::string banner) {
+  return Java{
+      .home = std::move(home), .banner = std::move(banner), .compiler = true, .onPath = true};
 }
-
-Java OffPath(std::string home, std::string banner, bool javac = true) {
-  return Java{std::move(home), std::move(banner), javac};
+Java RuntimeOnPath(std::string home, std::string banner) {
+  return Java{.home = std::move(home), .banner = std::move(banner), .onPath = true};
+}
+Java KitOffPath(std::string home, std::string banner) {
+  return Java{.home = std::move(home), .banner = std::move(banner), .compiler = true};
+}
+Java RuntimeOffPath(std::string home, std::string banner) {
+  return Java{.home = std::move(home), .banner = std::move(banner)};
 }
 
 // The development kit registered as the current version, "1.8" unless given, in one view.
@@ -151,8 +157,9 @@ TEST(RunJdkCheck, EachKindOnTheSearchPathLeadsToItsOwnAction) {
       Join(KitRegistered(k64, "C:\\Kit64"), KitRegistered(k32, "C:\\Kit32"));
   const auto machineWith = [&](const std::string& banner, bool javac = true) {
     return MachineLayout{
-        .javas = {OnPath("C:\\Rt", banner, javac), OffPath("C:\\Kit64", Java8Branded(281), false),
-                  OffPath("C:\\Kit32", Java8Branded(281, Vm::Client32))},
+        .javas = {javac ? KitOnPath("C:\\Rt", banner) : RuntimeOnPath("C:\\Rt", banner),
+                  RuntimeOffPath("C:\\Kit64", Java8Branded(281)),
+                  KitOffPath("C:\\Kit32", Java8Branded(281, Vm::Client32))},
         .registry = registered};
   };
   const std::vector<Case> cases = {
@@ -199,7 +206,7 @@ TEST(RunJdkCheck, EachKindOnTheSearchPathLeadsToItsOwnAction) {
 TEST(RunJdkCheck, OpenKitsOnThePathCompeteByUpdateLevel) {
   const auto twoKits = [](int first, int second) {
     return MachineLayout{
-        .javas = {OnPath("C:\\A", Java8Adopt(first)), OnPath("C:\\B", Java8Adopt(second))}};
+        .javas = {KitOnPath("C:\\A", Java8Adopt(first)), KitOnPath("C:\\B", Java8Adopt(second))}};
   };
   const std::vector<std::string> trace = {"where", "run C:\\A\\bin\\java.exe",
                                           "run C:\\B\\bin\\java.exe"};
@@ -212,9 +219,9 @@ TEST(RunJdkCheck, OpenKitsOnThePathCompeteByUpdateLevel) {
 }
 
 TEST(RunJdkCheck, OpenKitOnThePathBeatsABrandedRuntimeInEitherOrder) {
-  const Java jre = OnPath("C:\\Jre", Java8Branded(281), false);
-  const Java adopt = OnPath("C:\\Adopt", Java8Adopt(282));
-  const Java kit = OffPath("C:\\Kit64", Java8Branded(281));
+  const Java jre = RuntimeOnPath("C:\\Jre", Java8Branded(281));
+  const Java adopt = KitOnPath("C:\\Adopt", Java8Adopt(282));
+  const Java kit = KitOffPath("C:\\Kit64", Java8Branded(281));
   const std::vector<Entry> registered = KitRegistered(k64, "C:\\Kit64");
   const std::vector<Case> cases = {
       {"branded first: its cross-check succeeds, then the open kit replaces the directory",
@@ -235,17 +242,17 @@ TEST(RunJdkCheck, OpenKitOnThePathBeatsABrandedRuntimeInEitherOrder) {
 }
 
 TEST(RunJdkCheck, BrandedRuntimeDefersToTheKitRegisteredForItsBitness) {
-  const Java jre = OnPath("C:\\Jre", Java8Branded(281), false);
+  const Java jre = RuntimeOnPath("C:\\Jre", Java8Branded(281));
   const std::vector<Case> cases = {
       {"registered kit with javac",
-       MachineLayout{.javas = {jre, OffPath("C:\\Kit", Java8Branded(281))},
+       MachineLayout{.javas = {jre, KitOffPath("C:\\Kit", Java8Branded(281))},
                      .registry = KitRegistered(k64, "C:\\Kit")},
        "1",
        SetTo("C:\\Kit"),
        {"where", "run C:\\Jre\\bin\\java.exe", "run C:\\Kit\\bin\\java.exe"},
        {64}},
       {"registered kit without javac: found, JAVA_HOME removed",
-       MachineLayout{.javas = {jre, OffPath("C:\\Kit", Java8Branded(281), false)},
+       MachineLayout{.javas = {jre, RuntimeOffPath("C:\\Kit", Java8Branded(281))},
                      .registry = KitRegistered(k64, "C:\\Kit")},
        "1",
        kRemoved,
@@ -258,7 +265,7 @@ TEST(RunJdkCheck, BrandedRuntimeDefersToTheKitRegisteredForItsBitness) {
        {"where", "run C:\\Jre\\bin\\java.exe"},
        {64, 64, 32}},
       {"registered kit of the other bitness: rejected here, re-tested by the 32-bit fallback",
-       MachineLayout{.javas = {jre, OffPath("C:\\Kit", Java8Branded(281, Vm::Client32))},
+       MachineLayout{.javas = {jre, KitOffPath("C:\\Kit", Java8Branded(281, Vm::Client32))},
                      .registry = KitRegistered(k64, "C:\\Kit")},
        "1",
        SetTo("C:\\Kit"),
@@ -268,8 +275,8 @@ TEST(RunJdkCheck, BrandedRuntimeDefersToTheKitRegisteredForItsBitness) {
        {64, 64, 32}},
       {"rejected kit is forgotten: the 64-bit fallback, with nothing registered, does not re-test "
        "it",
-       MachineLayout{.javas = {OnPath("C:\\Jre32", Java8Branded(281, Vm::Client32), false),
-                               OffPath("C:\\Kit", Java8Branded(281))},
+       MachineLayout{.javas = {RuntimeOnPath("C:\\Jre32", Java8Branded(281, Vm::Client32)),
+                               KitOffPath("C:\\Kit", Java8Branded(281))},
                      .registry = KitRegistered(k32, "C:\\Kit")},
        "0",
        kUntouched,
@@ -290,8 +297,8 @@ TEST(RunJdkCheck, BrandedRuntimeDefersToTheKitRegisteredForItsBitness) {
 TEST(RunJdkCheck, EmptyKitDirectoryNeverRunsJavaAtTheRootOfTheCurrentDrive) {
   // Anyone may create C:\bin; this program runs elevated.
   const MachineLayout layout{
-      .javas = {OnPath("C:\\Jre", Java8Branded(281), false),
-                OffPath("C:", Java8Branded(281))}};  // C:\bin\java.exe and javac.exe
+      .javas = {RuntimeOnPath("C:\\Jre", Java8Branded(281)),
+                KitOffPath("C:", Java8Branded(281))}};  // C:\bin\java.exe and javac.exe
   RunCase({"planted C:\\bin\\java.exe",
            layout,
            "0",
@@ -303,8 +310,8 @@ TEST(RunJdkCheck, EmptyKitDirectoryNeverRunsJavaAtTheRootOfTheCurrentDrive) {
 // --- The registry fallback passes ---
 
 TEST(RunJdkCheck, FallbacksTakeOnlyBrandedKitsAnd64BitBefore32Bit) {
-  const Java kit64 = OffPath("C:\\Kit64", Java8Branded(281));
-  const Java kit32 = OffPath("C:\\Kit32", Java8Branded(281, Vm::Client32));
+  const Java kit64 = KitOffPath("C:\\Kit64", Java8Branded(281));
+  const Java kit32 = KitOffPath("C:\\Kit32", Java8Branded(281, Vm::Client32));
   const std::vector<Case> cases = {
       {"both views: the 64-bit kit, the 32-bit view never read",
        MachineLayout{
@@ -316,7 +323,7 @@ TEST(RunJdkCheck, FallbacksTakeOnlyBrandedKitsAnd64BitBefore32Bit) {
        {64}},
       {"64-bit kit without javac is not probed; the 32-bit kit is taken",
        MachineLayout{
-           .javas = {OffPath("C:\\Kit64", Java8Branded(281), false), kit32},
+           .javas = {RuntimeOffPath("C:\\Kit64", Java8Branded(281)), kit32},
            .registry = Join(KitRegistered(k64, "C:\\Kit64"), KitRegistered(k32, "C:\\Kit32"))},
        "1",
        SetTo("C:\\Kit32"),
@@ -330,7 +337,7 @@ TEST(RunJdkCheck, FallbacksTakeOnlyBrandedKitsAnd64BitBefore32Bit) {
        {64, 32}},
       {"32-bit view's own kit replaces what the 64-bit pass left",
        MachineLayout{
-           .javas = {OffPath("C:\\Open64", Java8Adopt(282)), kit32},
+           .javas = {KitOffPath("C:\\Open64", Java8Adopt(282)), kit32},
            .registry = Join(KitRegistered(k64, "C:\\Open64"), KitRegistered(k32, "C:\\Kit32"))},
        "1",
        SetTo("C:\\Kit32"),
@@ -338,22 +345,22 @@ TEST(RunJdkCheck, FallbacksTakeOnlyBrandedKitsAnd64BitBefore32Bit) {
        {64, 32}},
       {"open kits are never taken from the registry",
        MachineLayout{
-           .javas = {OffPath("C:\\Open64", Java8Adopt(282)),
-                     OffPath("C:\\Open32", Java8Adopt(282, Vm::Client32))},
+           .javas = {KitOffPath("C:\\Open64", Java8Adopt(282)),
+                     KitOffPath("C:\\Open32", Java8Adopt(282, Vm::Client32))},
            .registry = Join(KitRegistered(k64, "C:\\Open64"), KitRegistered(k32, "C:\\Open32"))},
        "0",
        kUntouched,
        {"where", "run C:\\Open64\\bin\\java.exe", "run C:\\Open32\\bin\\java.exe"},
        {64, 32}},
       {"update 180 is rejected",
-       MachineLayout{.javas = {OffPath("C:\\Kit64", Java8Branded(180))},
+       MachineLayout{.javas = {KitOffPath("C:\\Kit64", Java8Branded(180))},
                      .registry = KitRegistered(k64, "C:\\Kit64")},
        "0",
        kUntouched,
        {"where", "run C:\\Kit64\\bin\\java.exe"},
        {64, 32}},
       {"update 181 is accepted",
-       MachineLayout{.javas = {OffPath("C:\\Kit64", Java8Branded(181))},
+       MachineLayout{.javas = {KitOffPath("C:\\Kit64", Java8Branded(181))},
                      .registry = KitRegistered(k64, "C:\\Kit64")},
        "1",
        SetTo("C:\\Kit64"),
@@ -367,13 +374,13 @@ TEST(RunJdkCheck, FallbacksTakeOnlyBrandedKitsAnd64BitBefore32Bit) {
 TEST(RunJdkCheck, OpenKitOnThePathNeedsUpdate181) {
   const std::vector<Case> cases = {
       {"update 180",
-       MachineLayout{.javas = {OnPath("C:\\A", Java8Adopt(180))}},
+       MachineLayout{.javas = {KitOnPath("C:\\A", Java8Adopt(180))}},
        "0",
        kUntouched,
        {"where", "run C:\\A\\bin\\java.exe"},
        {64, 32}},
       {"update 181",
-       MachineLayout{.javas = {OnPath("C:\\A", Java8Adopt(181))}},
+       MachineLayout{.javas = {KitOnPath("C:\\A", Java8Adopt(181))}},
        "1",
        SetTo("C:\\A"),
        {"where", "run C:\\A\\bin\\java.exe"},
@@ -388,13 +395,14 @@ TEST(RunJdkCheck, KitSuffixIsMatchedExactly) {
   const std::vector<Case> cases = {
       {"\\BIN\\ does not qualify",
        // Its bin on PATH, spelled BIN.
-       MachineLayout{.javas = {OffPath("C:\\A", Java8Adopt(282))}, .pathEntries = {"C:\\A\\BIN"}},
+       MachineLayout{.javas = {KitOffPath("C:\\A", Java8Adopt(282))},
+                     .pathEntries = {"C:\\A\\BIN"}},
        "0",
        kUntouched,
        {"where", "run C:\\A\\BIN\\java.exe"},
        {64, 32}},
       {"\\bin\\ qualifies",
-       MachineLayout{.javas = {OnPath("C:\\A", Java8Adopt(282))}},
+       MachineLayout{.javas = {KitOnPath("C:\\A", Java8Adopt(282))}},
        "1",
        SetTo("C:\\A"),
        {"where", "run C:\\A\\bin\\java.exe"},
@@ -402,7 +410,7 @@ TEST(RunJdkCheck, KitSuffixIsMatchedExactly) {
       // Every occurrence is removed for the compiler test, but the directory kept is the path
       // without its last 13 characters, which holds no compiler: found, JAVA_HOME removed.
       {"suffix also inside the path (a folder named java.exe)",
-       MachineLayout{.javas = {OnPath("C:\\X\\bin\\java.exe", Java8Adopt(282), false)},
+       MachineLayout{.javas = {RuntimeOnPath("C:\\X\\bin\\java.exe", Java8Adopt(282))},
                      .files = {"C:\\X\\bin\\javac.exe"}},
        "1",
        kRemoved,
@@ -416,7 +424,7 @@ TEST(RunJdkCheck, KitSuffixIsMatchedExactly) {
 
 TEST(RunJdkCheck, SilentModeRecordsNothingPerUserButStillSetsJavaHome) {
   SimulatedMachine machine;
-  LayOut(machine, MachineLayout{.javas = {OnPath("C:\\Adopt", Java8Adopt(282))}});
+  LayOut(machine, MachineLayout{.javas = {KitOnPath("C:\\Adopt", Java8Adopt(282))}});
   RunJdkCheck(machine, QuietTrail(), CheckMode::Silent);
   EXPECT_FALSE(machine.KeyExists(kHkcu, k64, kSetupKey));
   EXPECT_EQ(Trace(machine), (std::vector<std::string>{"where", "run C:\\Adopt\\bin\\java.exe"}));
@@ -429,7 +437,7 @@ TEST(RunJdkCheck, SilentModeRecordsNothingPerUserButStillSetsJavaHome) {
 
 TEST(RunJdkCheck, VerdictIsOneByteIntoAnExistingKeyAndZeroLeavesEverythingElseAsItWas) {
   SimulatedMachine machine;
-  LayOut(machine, MachineLayout{.javas = {OnPath("C:\\Jre", Java8Branded(281), false)}});
+  LayOut(machine, MachineLayout{.javas = {RuntimeOnPath("C:\\Jre", Java8Branded(281))}});
   machine.SetString(kHkcu, k64, kSetupKey, "QKJDKPrecheck", "1");
   const std::string before = machine.Snapshot();
   RunJdkCheck(machine, QuietTrail(), CheckMode::NoSilent);
@@ -443,8 +451,8 @@ TEST(RunJdkCheck, VerdictIsOneByteIntoAnExistingKeyAndZeroLeavesEverythingElseAs
 
 TEST(RunJdkCheck, ListingThatCannotBeTakenFallsBack) {
   SimulatedMachine machine;
-  LayOut(machine, MachineLayout{.javas = {OnPath("C:\\Adopt", Java8Adopt(282)),
-                                          OffPath("C:\\Kit", Java8Branded(281))},
+  LayOut(machine, MachineLayout{.javas = {KitOnPath("C:\\Adopt", Java8Adopt(282)),
+                                          KitOffPath("C:\\Kit", Java8Branded(281))},
                                 .registry = KitRegistered(k64, "C:\\Kit")});
   machine.SetFaultRule([](OsCall call, std::uint64_t, const std::string& detail) {
     return call == OsCall::CreateProcess && detail == "where java";
@@ -460,10 +468,10 @@ TEST(RunJdkCheck, OneRepresentativeRunStartsExactlyTheseChildrenAndOpensExactlyT
   SimulatedMachine machine;
   LayOut(machine,
          MachineLayout{
-             .javas = {OnPath("C:\\Program Files\\Java\\jre1.8.0_281", Java8Branded(281), false),
-                       OnPath("C:\\Program Files\\AdoptOpenJDK\\jdk-8.0.282.8-hotspot",
-                              Java8Adopt(282)),
-                       OffPath("C:\\Program Files\\Java\\jdk1.8.0_281", Java8Branded(281))},
+             .javas = {RuntimeOnPath("C:\\Program Files\\Java\\jre1.8.0_281", Java8Branded(281)),
+                       KitOnPath("C:\\Program Files\\AdoptOpenJDK\\jdk-8.0.282.8-hotspot",
+                                 Java8Adopt(282)),
+                       KitOffPath("C:\\Program Files\\Java\\jdk1.8.0_281", Java8Branded(281))},
              .registry = KitRegistered(k64, "C:\\Program Files\\Java\\jdk1.8.0_281", "1.8")});
   RunJdkCheck(machine, QuietTrail(), CheckMode::NoSilent);
 

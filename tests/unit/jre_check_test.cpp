@@ -36,10 +36,6 @@ std::optional<RegistryValue> JavaLocation(const SimulatedMachine& m, RegistryVie
   return m.Value(RegRoot::LocalMachine, view, kSetupKey, "JavaLocation");
 }
 
-Java Listed(const std::string& home, const std::string& banner) {
-  return Java{home, banner, false, false, true};
-}
-
 const std::string kKit64 = "C:\\Program Files\\Java\\jdk-11.0.2";
 const std::string kJre8 = "C:\\Program Files\\Java\\jre1.8.0_281";
 const std::string kJre32 = "C:\\Program Files (x86)\\Java\\jre-11";
@@ -61,7 +57,7 @@ const std::vector<FallbackCase> kFallbackCases = {
     {"kit key of the 64-bit view, recorded without \\jre",
      {{},
       {},
-      {Java{kKit64, kBranded11x64, true, true}},
+      {Java{.home = kKit64, .banner = kBranded11x64, .compiler = true, .nestedRuntime = true}},
       Registered(k64, kJavaSoftKitKey, "11.0.2", kKit64)},
      '0',
      '1',
@@ -72,7 +68,8 @@ const std::vector<FallbackCase> kFallbackCases = {
     {"a runtime key whose current version is Java 8 no longer hides the kit key's Java 11",
      {{},
       {},
-      {Java{kKit64, kBranded11x64, true}, Java{kJre8, kBranded8u281x64}},
+      {Java{.home = kKit64, .banner = kBranded11x64, .compiler = true},
+       Java{kJre8, kBranded8u281x64}},
       Join(Registered(k64, kRuntimeKey, "1.8", kJre8),
            Registered(k64, kJavaSoftKitKey, "11.0.2", kKit64))},
      '0',
@@ -84,7 +81,7 @@ const std::vector<FallbackCase> kFallbackCases = {
     {"a runtime key whose current version names no subkey no longer hides the kit key",
      {{},
       {},
-      {Java{kKit64, kBranded11x64, true}},
+      {Java{.home = kKit64, .banner = kBranded11x64, .compiler = true}},
       Join({{k64, kRuntimeKey, "CurrentVersion", "11"}},
            Registered(k64, kJavaSoftKitKey, "11.0.2", kKit64))},
      '0',
@@ -149,7 +146,8 @@ const std::vector<FallbackCase> kFallbackCases = {
     {"listed open 64 settles 64: the 64-bit keys are not read",
      {{},
       {},
-      {Listed("C:\\Java\\o64", kAdopt11x64), Java{kKit64, kBranded11x64, true}},
+      {Listed("C:\\Java\\o64", kAdopt11x64),
+       Java{.home = kKit64, .banner = kBranded11x64, .compiler = true}},
       Registered(k64, kJavaSoftKitKey, "11.0.2", kKit64)},
      '0',
      '1',
@@ -280,7 +278,10 @@ TEST(RunJreCheck, ChildrenAndRegistryReadsRunInTheirOrder) {
   const std::string kit = "C:\\jdk";
   Build(machine, {kit + "\\jre",
                   kit,
-                  {Java{kit, Java11Adopt("11.0.10+9"), true, true},
+                  {Java{.home = kit,
+                        .banner = Java11Adopt("11.0.10+9"),
+                        .compiler = true,
+                        .nestedRuntime = true},
                    Listed("C:\\o64", Java11Adopt("11.0.11+9")), Listed("C:\\b32", kBranded11x86),
                    Listed("C:\\j8", kBranded8u281x64)}});
   RunJreCheck(machine, QuietTrail(), CheckMode::NoSilent);

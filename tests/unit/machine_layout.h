@@ -22,6 +22,11 @@ struct Java {
   bool onPath = false;         // <home>\bin stands on PATH, in the order of the list
 };
 
+// A runtime alone (no compiler) whose bin stands on PATH.
+inline Java Listed(const std::string& home, const std::string& banner) {
+  return Java{.home = home, .banner = banner, .onPath = true};
+}
+
 // A java.exe that stands in no Java home of its own: a launcher folder's link to the newest
 // runtime, or an old copy in the system directory. It prints the banner of what it runs.
 struct Launcher {

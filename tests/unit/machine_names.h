@@ -27,4 +27,7 @@ inline const std::string kRuntimeKey = "SOFTWARE\\JavaSoft\\JRE";
 inline const std::string kJavaSoftKitKey = "SOFTWARE\\JavaSoft\\JDK";
 inline const std::string kDevelopmentKitKey = "SOFTWARE\\JavaSoft\\Java Development Kit";
 
+// The java.exe of an installation.
+inline std::string JavaExe(const std::string& home) { return home + "\\bin\\java.exe"; }
+
 }  // namespace ravel

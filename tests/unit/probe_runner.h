@@ -2,8 +2,11 @@
 // with CR LF, read in text mode and numbered.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "common/types.h"
 #include "common/version_output.h"
@@ -23,6 +26,23 @@ inline VersionOutput OutputOf(const std::string& stderrText) {
 template <typename Probe>
 auto ProbeOn(Probe probe, const std::string& stderrText) {
   return probe(OutputOf(stderrText));
+}
+
+// What a probe must answer for one output.
+template <typename Answer>
+struct ProbeCase {
+  const char* name;
+  std::string output;
+  Answer expected;
+};
+
+// The probe on each output of the table, against the answer expected.
+template <typename Probe, typename Answer>
+void ExpectAnswers(Probe probe, const std::vector<ProbeCase<Answer>>& cases) {
+  for (const ProbeCase<Answer>& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ProbeOn(probe, c.output), c.expected);
+  }
 }
 
 }  // namespace ravel

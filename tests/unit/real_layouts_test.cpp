@@ -32,8 +32,6 @@ using fixtures::Installed;
 using sim::RegistryValue;
 using sim::SimulatedMachine;
 
-std::string JavaExe(const std::string& home) { return home + "\\bin\\java.exe"; }
-
 // A path as Windows resolves it for these tests: letter case and doubled separators do not
 // matter.
 std::string Resolved(const std::string& path) {
@@ -148,8 +146,9 @@ const std::vector<JreCase> kJreCases = {
     {"the registered current kit was deleted by hand and nothing else is registered: a "
      "listed branded runtime gives no location, and neither does the fallback",
      Installed(
-         {MachineLayout{.javas = {Java{"C:\\Tools\\jre-11", kJava11Banner, false, false, true}},
-                        .registry = fixtures::Version(k64, kJavaSoftKitKey, "11.0.4", kJdk11)},
+         {MachineLayout{
+              .javas = {Java{.home = "C:\\Tools\\jre-11", .banner = kJava11Banner, .onPath = true}},
+              .registry = fixtures::Version(k64, kJavaSoftKitKey, "11.0.4", kJdk11)},
           KitCurrent("11.0.4")}),
      '0',
      '0',
@@ -208,11 +207,12 @@ const std::vector<JreCase> kJreCases = {
      std::nullopt,
      {{"C:\\Windows\\System32\\java.exe", 1}, {kOldJavapath + "\\java.exe", 1}}},
     {"a 32-bit branded JDK 11 behind its launcher folder in the 32-bit view",
-     MachineLayout{
-         .javas = {Java{kProgramFilesX86 + "\\Java\\jdk-11.0.4", banners::kBranded11x86, true}},
-         .registry = fixtures::Registered(k32, kJavaSoftKitKey, "11.0.4",
-                                          kProgramFilesX86 + "\\Java\\jdk-11.0.4"),
-         .launchers = {Launcher{kJavapathX86, banners::kBranded11x86}}},
+     MachineLayout{.javas = {Java{.home = kProgramFilesX86 + "\\Java\\jdk-11.0.4",
+                                  .banner = banners::kBranded11x86,
+                                  .compiler = true}},
+                   .registry = fixtures::Registered(k32, kJavaSoftKitKey, "11.0.4",
+                                                    kProgramFilesX86 + "\\Java\\jdk-11.0.4"),
+                   .launchers = {Launcher{kJavapathX86, banners::kBranded11x86}}},
      '1',
      '0',
      kProgramFilesX86 + "\\Java\\jdk-11.0.4",

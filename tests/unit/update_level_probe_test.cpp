@@ -14,17 +14,10 @@ namespace {
 
 using namespace banners;
 
-struct UpdateCase {
-  const char* name;
-  std::string output;
-  std::int32_t expected;
-};
+using UpdateCase = ProbeCase<std::int32_t>;
 
 void ExpectUpdateLevels(const std::vector<UpdateCase>& cases) {
-  for (const UpdateCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(ProbeOn(ReadUpdateLevel, c.output), c.expected);
-  }
+  ExpectAnswers(ReadUpdateLevel, cases);
 }
 
 TEST(ReadUpdateLevel, ReadsTheNumberAfterTheFirstUnderscoreOrPlus) {

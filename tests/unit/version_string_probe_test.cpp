@@ -13,17 +13,10 @@ namespace {
 
 using namespace banners;
 
-struct VersionCase {
-  const char* name;
-  std::string output;
-  std::string expected;
-};
+using VersionCase = ProbeCase<std::string>;
 
 void ExpectVersionStrings(const std::vector<VersionCase>& cases) {
-  for (const VersionCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(ProbeOn(ReadVersionString, c.output), c.expected);
-  }
+  ExpectAnswers(ReadVersionString, cases);
 }
 
 TEST(ReadVersionString, GivesTheVersionAfterTheMajorNumber) {
