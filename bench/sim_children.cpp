@@ -1,8 +1,8 @@
 #include "sim_children.h"
 
-#include "checks/jdk_check.h"
-#include "checks/jre_check.h"
+#include "checks/run_check.h"
 #include "sim/simulated_machine.h"
+#include "system/os_machine.h"
 
 namespace ravel::bench {
 
@@ -11,13 +11,11 @@ std::vector<ChildCommand> SimulatedChildren(Check check, const BenchMachine& lay
   // Under Wine the 64-bit build runs.
   machine.SetProcessIs64Bit(true);
   layout.layOutSimulated(machine);
-  if (check == Check::Jre) {
-    Trail trail;
-    RunJreCheck(machine, trail, CheckMode::NoSilent);
-  } else {
-    Trail trail;
-    RunJdkCheck(machine, trail, CheckMode::NoSilent);
-  }
+  OsMachine os(machine);
+  Trail trail;
+  RunCheck(
+      os, trail,
+      CheckRequest{check == Check::Jre ? CheckType::Jre : CheckType::Jdk, CheckMode::NoSilent});
   std::vector<ChildCommand> children;
   for (const sim::ChildRecord& child : machine.Children()) {
     children.push_back(ChildCommand{child.applicationName, child.commandLine, child.captured});
