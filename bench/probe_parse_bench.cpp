@@ -14,7 +14,6 @@
 #include <memory>
 #include <string>
 
-#include "checks/runtime_outputs.h"
 #include "common/version_output.h"
 #include "probes/java11_probe.h"
 #include "probes/java8_probe.h"
@@ -22,6 +21,7 @@
 #include "probes/version_string_probe.h"
 #include "sim/java_banners.h"
 #include "sim/simulated_machine.h"
+#include "system/os_machine.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ std::unique_ptr<sim::SimulatedMachine> MachineWith(const std::string& banner) {
 void Run(benchmark::State& state, const std::string& banner) {
   auto machine = MachineWith(banner);
   for (auto _ : state) {
-    ClassifyAll(RunRuntime(*machine, kJavaExe));
+    ClassifyAll(OsMachine(*machine).RunRuntime(kJavaExe).output);
     if (machine->Children().size() >= 4096) {
       state.PauseTiming();
       machine = MachineWith(banner);
