@@ -1,7 +1,9 @@
-// Why a check took a branch: one value for each decision a check notes on its trail. Whoever
-// explains a run gives each its words and its stable identifier (explain/wording.cpp, where a
-// reason without words does not compile).
+// Why a check took a branch: one value for each decision a check notes on its trail, with the
+// stable identifier that reports and tools know it by and the words that explain it. A reason
+// without words does not compile. The product never asks for the words, and does not carry them.
 #pragma once
+
+#include <string_view>
 
 namespace ravel {
 
@@ -52,5 +54,21 @@ enum class Reason {
   RegisteredKitVersionNotHigher,
   KitVerdict,
 };
+
+// When a reason's second sentence is the one that fits a decision.
+enum class OtherSentence {
+  Never,
+  WhenNotFound,     // the verdict is "not found"
+  WhenNoCandidate,  // there was nothing to weigh
+};
+
+struct ReasonWords {
+  std::string_view id;        // "java-home-lacks-compiler"
+  std::string_view sentence;  // with placeholders such as {bits}, which the explainer fills in
+  OtherSentence otherWhen = OtherSentence::Never;
+  std::string_view otherSentence = {};
+};
+
+ReasonWords WordsOf(Reason reason);
 
 }  // namespace ravel
