@@ -24,9 +24,23 @@ std::string ReadEnvironmentValue(Machine& machine, const char* name) {
       .value_or("");
 }
 
-EnvironmentRuntime FindEnvironmentRuntime(CheckContext& check) {
-  const std::string jreHome = ReadEnvironmentValue(check.machine, contract::kJreHomeValue);
-  const std::string javaHome = ReadEnvironmentValue(check.machine, contract::kJavaHomeValue);
+EnvironmentHomes ReadEnvironmentHomes(Machine& machine) {
+  std::string jreHome = ReadEnvironmentValue(machine, contract::kJreHomeValue);
+  return EnvironmentHomes{std::move(jreHome),
+                          ReadEnvironmentValue(machine, contract::kJavaHomeValue)};
+}
+
+std::vector<std::string> EnvironmentHomes::JavaExes() const {
+  std::vector<std::string> javaExes;
+  for (const std::string* home : {&jreHome, &javaHome}) {
+    if (auto javaExe = ProbedJavaExe(*home)) javaExes.push_back(*javaExe);
+  }
+  return javaExes;
+}
+
+EnvironmentRuntime FindEnvironmentRuntime(CheckContext& check, const EnvironmentHomes& homes) {
+  const std::string& jreHome = homes.jreHome;
+  const std::string& javaHome = homes.javaHome;
   RuntimeKind jreHomeKind = ClassifyRuntimeHome(check, jreHome, RuntimeProbe::Java11Runtime);
   RuntimeKind javaHomeKind = ClassifyRuntimeHome(check, javaHome, RuntimeProbe::Java11Runtime);
   // JRE_HOME is meant to name a bare runtime and JAVA_HOME a kit; a variable that names the

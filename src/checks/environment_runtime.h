@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "checks/check_context.h"
 
@@ -30,9 +31,19 @@ inline bool TakesJreHome(EnvironmentRuntime found) {
 // (nothing expanded, trimmed or case-folded); "" when it is not set or cannot be read.
 std::string ReadEnvironmentValue(Machine& machine, const char* name);
 
-// Reads JRE_HOME and JAVA_HOME from the registry copy of the machine environment, as stored
-// (nothing expanded, trimmed or case-folded), probes each one that is set, and decides. JRE_HOME
-// counts only without a compiler beside it, JAVA_HOME only with one; 32-bit builds never count.
-EnvironmentRuntime FindEnvironmentRuntime(CheckContext& check);
+// JRE_HOME and JAVA_HOME, as the registry copy of the machine environment stores them.
+struct EnvironmentHomes {
+  std::string jreHome;
+  std::string javaHome;
+
+  // The java.exe of each that is probed, JRE_HOME's first.
+  std::vector<std::string> JavaExes() const;
+};
+
+EnvironmentHomes ReadEnvironmentHomes(Machine& machine);
+
+// Probes each of the two homes that is set, and decides. JRE_HOME counts only without a compiler
+// beside it, JAVA_HOME only with one; 32-bit builds never count.
+EnvironmentRuntime FindEnvironmentRuntime(CheckContext& check, const EnvironmentHomes& homes);
 
 }  // namespace ravel

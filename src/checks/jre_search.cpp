@@ -136,7 +136,12 @@ std::string& JreSearchState::BestVersionOf(RuntimeKind kind) {
 }
 
 JreSearchState SearchJreCandidates(CheckContext& check) {
-  const EnvironmentRuntime environment = FindEnvironmentRuntime(check);
+  const EnvironmentHomes homes = ReadEnvironmentHomes(check.machine);
+  // Both homes are run whatever they answer, and the listing is taken whatever they answer: all
+  // three start now, side by side.
+  check.runtimes.StartAhead(homes.JavaExes());
+  check.machine.StartJavaListing();
+  const EnvironmentRuntime environment = FindEnvironmentRuntime(check, homes);
   JreSearchState state;
   // The listing is taken before the environment runtime is settled, as it always was.
   const JavaListing listing = check.machine.ListJavaPaths();

@@ -12,6 +12,12 @@ ListingLine HowRead(const ListedJava& listed) {
 
 void ForEachListedRuntime(CheckContext& check, const JavaListing& listing,
                           const std::function<void(const std::string& javaExe)>& handle) {
+  // Every listed runtime is run whatever it answers: all of them start now, side by side.
+  std::vector<std::string> javaExes;
+  for (const ListedJava& listed : listing.javas) {
+    if (listed.path) javaExes.push_back(*listed.path);
+  }
+  check.runtimes.StartAhead(javaExes);
   for (const ListedJava& listed : listing.javas) {
     check.trail.Listed(listed.written, listed.path.value_or(""), HowRead(listed));
     if (listed.path) handle(*listed.path);

@@ -35,9 +35,15 @@ std::int32_t UpdateLevelOf(CheckContext& check, const std::string& javaExe) {
   return level;
 }
 
+std::optional<std::string> ProbedJavaExe(const std::string& home) {
+  if (!IsProbeableHome(home)) return std::nullopt;
+  return home + contract::kJavaExeSuffix;
+}
+
 RuntimeKind ClassifyRuntimeHome(CheckContext& check, const std::string& home, RuntimeProbe probe) {
-  if (!IsProbeableHome(home)) return RuntimeKind::Unsuitable;
-  return ClassifyRuntime(check, home + contract::kJavaExeSuffix, probe);
+  const std::optional<std::string> javaExe = ProbedJavaExe(home);
+  if (!javaExe) return RuntimeKind::Unsuitable;
+  return ClassifyRuntime(check, *javaExe, probe);
 }
 
 std::string ListedHome(const std::string& javaExe) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "checks/check_context.h"
@@ -22,6 +23,10 @@ RuntimeKind ClassifyRuntime(CheckContext& check, const std::string& javaExe, Run
 std::string VersionTextOf(CheckContext& check, const std::string& javaExe);
 // The update level of a Java 8 build (281), noted.
 std::int32_t UpdateLevelOf(CheckContext& check, const std::string& javaExe);
+
+// home + "\bin\java.exe", when the home may be probed: never for an empty, root or relative
+// home (see ClassifyRuntimeHome).
+std::optional<std::string> ProbedJavaExe(const std::string& home);
 
 // Classifies home + "\bin\java.exe" with the probe. A home that is empty, a drive root or not a
 // full path is Unsuitable without running anything: the path would be "\bin\java.exe" at a

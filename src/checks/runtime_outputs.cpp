@@ -26,13 +26,32 @@ std::string RuntimeIdentity(const std::string& javaExe) {
   return identity;
 }
 
-VersionOutput RuntimeOutputs::Of(const std::string& javaExe) {
-  std::string folded = RuntimeIdentity(javaExe);
-  for (const auto& [path, output] : byFoldedPath_) {
-    if (path == folded) return output;
+RuntimeOutputs::Runtime& RuntimeOutputs::Find(const std::string& javaExe, bool* isNew) {
+  std::string identity = RuntimeIdentity(javaExe);
+  *isNew = false;
+  for (Runtime& runtime : runtimes_) {
+    if (runtime.identity == identity) return runtime;
   }
-  byFoldedPath_.emplace_back(std::move(folded), machine_.RunRuntime(javaExe).output);
-  return byFoldedPath_.back().second;
+  *isNew = true;
+  runtimes_.push_back(Runtime{std::move(identity), javaExe, std::nullopt});
+  return runtimes_.back();
+}
+
+void RuntimeOutputs::StartAhead(const std::vector<std::string>& javaExes) {
+  std::vector<std::string> toStart;
+  for (const std::string& javaExe : javaExes) {
+    bool isNew = false;
+    Find(javaExe, &isNew);
+    if (isNew) toStart.push_back(javaExe);
+  }
+  if (!toStart.empty()) machine_.StartRuntimes(toStart);
+}
+
+VersionOutput RuntimeOutputs::Of(const std::string& javaExe) {
+  bool isNew = false;
+  Runtime& runtime = Find(javaExe, &isNew);
+  if (!runtime.output) runtime.output = machine_.RunRuntime(runtime.startedAs).output;
+  return *runtime.output;
 }
 
 }  // namespace ravel

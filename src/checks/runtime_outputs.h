@@ -6,6 +6,7 @@
 // probe after the first reads the output captured the first time.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,15 +28,26 @@ class RuntimeOutputs {
   RuntimeOutputs(const RuntimeOutputs&) = delete;
   RuntimeOutputs& operator=(const RuntimeOutputs&) = delete;
 
-  // The output of javaExe, run (by the path as given) the first time a path of its identity is
-  // asked for. An empty output is kept like any other: a runtime that failed once is not
+  // Starts now, side by side, the runtimes the check will surely ask about, those not started
+  // before: so their starts overlap instead of following one another.
+  void StartAhead(const std::vector<std::string>& javaExes);
+
+  // The output of javaExe: of the start made for its identity (by the path then given), or of a
+  // start made now. An empty output is kept like any other: a runtime that failed once is not
   // started again.
   VersionOutput Of(const std::string& javaExe);
 
  private:
+  struct Runtime {
+    std::string identity;
+    std::string startedAs;                // the path it was started by
+    std::optional<VersionOutput> output;  // once the check has asked for it
+  };
+  Runtime& Find(const std::string& javaExe, bool* isNew);
+
   Machine& machine_;
   // A check meets a handful of runtimes: a list is all the index it needs.
-  std::vector<std::pair<std::string, VersionOutput>> byFoldedPath_;
+  std::vector<Runtime> runtimes_;
 };
 
 }  // namespace ravel

@@ -77,6 +77,16 @@ inline constexpr std::uint32_t kChildTimeLimitMs = RAVEL_CHILD_TIME_LIMIT_MS;
 #else
 inline constexpr std::uint32_t kChildTimeLimitMs = 60000;
 #endif
+// How long the runtimes and the listing of one run may take in all, however many of them hang:
+// twice a child's limit, so that one hung runtime still leaves a minute for all the others, while
+// a machine full of hung runtimes keeps the installer waiting two minutes, not minutes per
+// runtime. A runtime still running then is ended; one not started yet is never started.
+inline constexpr std::uint32_t kRunTimeLimitMs = 2 * kChildTimeLimitMs;
+// How many runtimes start side by side: two per processor, since a JVM's start waits on the disk
+// and the virus scanner as much as on a processor, but never fewer than four or more than
+// eight, which an old disk and its scanner could not serve any faster.
+inline constexpr std::uint32_t kFewestRuntimesAtOnce = 4;
+inline constexpr std::uint32_t kMostRuntimesAtOnce = 8;
 
 // Registry types and access masks.
 inline constexpr std::uint32_t kRegSz = 1;

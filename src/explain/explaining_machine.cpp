@@ -53,20 +53,28 @@ std::vector<std::string> ExplainingMachine::ListVersions(RegistryView view,
   return versions;
 }
 
+// Children that run side by side are noted when the check asks for their output, in the
+// check's own order.
+void ExplainingMachine::StartRuntimes(const std::vector<std::string>& javaExes) {
+  inner_.StartRuntimes(javaExes);
+}
+
 RuntimeRun ExplainingMachine::RunRuntime(const std::string& javaExe) {
   RuntimeRun run = inner_.RunRuntime(javaExe);
   if (!run.commandLine.empty()) {
-    explanation_.steps.push_back(
-        ChildStep{run.commandLine, ChildPurpose::VersionOutput, true, run.output.lines, javaExe});
+    explanation_.steps.push_back(ChildStep{run.commandLine, ChildPurpose::VersionOutput, true,
+                                           run.output.lines, javaExe, run.ending});
   }
   return run;
 }
+
+void ExplainingMachine::StartJavaListing() { inner_.StartJavaListing(); }
 
 JavaListing ExplainingMachine::ListJavaPaths() {
   JavaListing listing = inner_.ListJavaPaths();
   if (!listing.program.empty()) {
     explanation_.steps.push_back(ChildStep{listing.commandLine, ChildPurpose::Listing, true,
-                                           listing.lines, listing.program});
+                                           listing.lines, listing.program, listing.ending});
   }
   return listing;
 }
@@ -83,7 +91,8 @@ void ExplainingMachine::RecordSetupValues(SetupKeyTarget target,
     const std::string reg = SystemProgramPath(os_, contract::kRegProgram);
     if (reg.empty()) return;
     const std::string commandLine = SetupKeyCreateCommand(target);
-    explanation_.steps.push_back(ChildStep{commandLine, ChildPurpose::KeyCreation, false, {}, reg});
+    explanation_.steps.push_back(
+        ChildStep{commandLine, ChildPurpose::KeyCreation, false, {}, reg, ChildEnding::Ended});
     RegistryChange created = ChangeOf(ChangeKind::CreateKey, root, view, contract::kSetupKey, "");
     created.commandLine = commandLine;
     explanation_.changes.push_back(created);

@@ -22,7 +22,9 @@ class ExplainingMachine final : public Machine {
   std::optional<std::string> ReadMachineString(RegistryView view, const std::string& key,
                                                const std::string& name) override;
   std::vector<std::string> ListVersions(RegistryView view, const std::string& key) override;
+  void StartRuntimes(const std::vector<std::string>& javaExes) override;
   RuntimeRun RunRuntime(const std::string& javaExe) override;
+  void StartJavaListing() override;
   JavaListing ListJavaPaths() override;
   bool FileExists(const std::string& path) override;
   void RecordSetupValues(SetupKeyTarget target, const std::vector<SetupValue>& values) override;

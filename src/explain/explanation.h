@@ -13,6 +13,7 @@
 
 #include "checks/trail.h"
 #include "common/types.h"
+#include "system/child_pool.h"
 #include "system/os.h"
 
 namespace ravel::explain {
@@ -48,7 +49,8 @@ struct ChildStep {
   // The lines of what it wrote: for a "-version" output the first three as the probes number
   // them (element 1 is line 2), for the listing every line as read.
   std::vector<std::string> lines;
-  std::string program;  // the full path it was (or would have been) started by
+  std::string program;                      // the full path it was (or would have been) started by
+  ChildEnding ending = ChildEnding::Ended;  // cut off by the run's bound, for one
 };
 
 struct ProbeStep {

@@ -94,6 +94,7 @@ struct StepWriter {
     json.StringMember("program", s.program);
     json.StringMember("purpose", PurposeId(s.purpose));
     json.BoolMember("ran", s.ran);
+    json.StringMember("ending", EndingId(s.ending));
     if (s.purpose == ChildPurpose::VersionOutput) {
       OptionalString(json, "line2", s.lines.size() >= 2 ? std::string_view(s.lines[1]) : "");
       OptionalString(json, "line3", s.lines.size() >= 3 ? std::string_view(s.lines[2]) : "");

@@ -71,7 +71,9 @@ struct StepWriter {
     }
   }
   void operator()(const ChildStep& s) const {
-    StartStep(out, s.ran ? "run" : "held back", OneLine(s.commandLine));
+    const bool started = s.ending != ChildEnding::NotStartedByBound;
+    StartStep(out, !s.ran ? "held back" : started ? "run" : "not run", OneLine(s.commandLine));
+    if (s.ending != ChildEnding::Ended) Detail(out, EndingText(s.ending));
     // A runtime's command line names it already; where and reg come from the system directory.
     if (!s.commandLine.starts_with("\"" + s.program + "\"")) {
       Detail(out, "program: " + OneLine(s.program));

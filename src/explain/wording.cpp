@@ -185,6 +185,39 @@ std::string ListingLineText(ListingLine how) {
   return "";
 }
 
+std::string_view EndingId(ChildEnding ending) {
+  switch (ending) {
+    case ChildEnding::Ended:
+      return "ended";
+    case ChildEnding::AtTimeLimit:
+      return "at-time-limit";
+    case ChildEnding::CutOffByBound:
+      return "cut-off-by-bound";
+    case ChildEnding::NotStartedByBound:
+      return "not-started-by-bound";
+  }
+  return "";
+}
+
+std::string EndingText(ChildEnding ending) {
+  const std::string seconds = std::to_string(contract::kRunTimeLimitMs / 1000);
+  switch (ending) {
+    case ChildEnding::Ended:
+      return "It ended by itself.";
+    case ChildEnding::AtTimeLimit:
+      return "Ended, with everything it started, when its time limit of " +
+             std::to_string(contract::kChildTimeLimitMs / 1000) +
+             " seconds passed; what it had written counts.";
+    case ChildEnding::CutOffByBound:
+      return "Cut off, with everything it started, when the run's bound of " + seconds +
+             " seconds passed; what it had written counts.";
+    case ChildEnding::NotStartedByBound:
+      return "Not started: the run's bound of " + seconds +
+             " seconds had passed; it counts as a runtime that wrote nothing.";
+  }
+  return "";
+}
+
 std::string_view PurposeId(ChildPurpose purpose) {
   switch (purpose) {
     case ChildPurpose::VersionOutput:

@@ -35,6 +35,11 @@ std::string_view BitnessName(Bitness bitness);
 std::string_view ListingLineId(ListingLine how);
 std::string ListingLineText(ListingLine how);
 
+// How a child's run ended: "ended", "at-time-limit", "cut-off-by-bound" or
+// "not-started-by-bound"; and in words.
+std::string_view EndingId(ChildEnding ending);
+std::string EndingText(ChildEnding ending);
+
 // "version", "listing" or "key-creation".
 std::string_view PurposeId(ChildPurpose purpose);
 

@@ -36,9 +36,13 @@ std::string RuntimeCommandLine(const std::string& javaExe) {
   return "\"" + javaExe + "\"" + contract::kVersionArgument;
 }
 
+ChildLaunch RuntimeLaunch(const std::string& javaExe) {
+  return LaunchOf(javaExe, RuntimeCommandLine(javaExe), ChildStream::Error);
+}
+
 std::string CaptureVersionOutput(Os& os, const std::string& javaExe) {
   if (!IsRunnablePath(javaExe)) return {};
-  return RunChild(os, javaExe, RuntimeCommandLine(javaExe), ChildStream::Error).output;
+  return RunChild(os, RuntimeLaunch(javaExe)).output;
 }
 
 }  // namespace ravel

@@ -15,6 +15,9 @@ bool IsRunnablePath(const std::string& path);
 // `"<javaExe>" -version`.
 std::string RuntimeCommandLine(const std::string& javaExe);
 
+// Starting javaExe with that command line, its standard error captured.
+ChildLaunch RuntimeLaunch(const std::string& javaExe);
+
 // Starts javaExe with that command line and gives what it wrote on standard error, at most the
 // output limit of it; "" when the path may not be started.
 std::string CaptureVersionOutput(Os& os, const std::string& javaExe);

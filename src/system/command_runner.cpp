@@ -1,6 +1,7 @@
 #include "system/command_runner.h"
 
 #include "common/contract.h"
+#include "system/child_pool.h"
 
 namespace ravel {
 namespace {
@@ -20,17 +21,21 @@ std::string SystemProgramPath(Os& os, const char* program) {
   return directory + program;
 }
 
-ChildExit RunChild(Os& os, const std::string& program, const std::string& commandLine,
-                   ChildStream captured, const std::string& currentDirectory) {
-  return os.CreateProcessAndWait(program, commandLine, contract::kChildCreationFlags,
-                                 currentDirectory, captured, contract::kChildOutputLimit,
-                                 contract::kChildTimeLimitMs);
+ChildLaunch LaunchOf(const std::string& program, const std::string& commandLine,
+                     ChildStream captured, const std::string& currentDirectory) {
+  return ChildLaunch{program,          commandLine, contract::kChildCreationFlags,
+                     currentDirectory, captured,    contract::kChildOutputLimit};
+}
+
+ChildExit RunChild(Os& os, const ChildLaunch& launch) {
+  ChildPool one(os, 1, kNoBound);
+  return one.Await(one.Submit(launch, false)).exit;
 }
 
 std::uint32_t RunSystemCommand(Os& os, const char* program, const std::string& commandLine) {
   const std::string path = SystemProgramPath(os, program);
   if (path.empty()) return static_cast<std::uint32_t>(kErrorFileNotFound);
-  return RunChild(os, path, commandLine, ChildStream::None).code;
+  return RunChild(os, LaunchOf(path, commandLine, ChildStream::None)).code;
 }
 
 }  // namespace ravel

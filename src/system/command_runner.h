@@ -17,12 +17,15 @@ std::string SystemDirectory(Os& os);
 // current directory or PATH could answer decide which where or reg it starts.
 std::string SystemProgramPath(Os& os, const char* program);
 
-// Starts the program with the command line and waits for it, at most the child time limit; a
-// child that runs longer is ended with everything it started, and counts as having printed
-// what it printed. The captured stream arrives in the result, at most the output limit of it.
-// The child runs in currentDirectory, or in the program's own when it is empty.
-ChildExit RunChild(Os& os, const std::string& program, const std::string& commandLine,
-                   ChildStream captured, const std::string& currentDirectory = {});
+// What starting the program with the command line takes: no window, the output limit, and the
+// child's current directory (the program's own when it is empty).
+ChildLaunch LaunchOf(const std::string& program, const std::string& commandLine,
+                     ChildStream captured, const std::string& currentDirectory = {});
+
+// Starts the program and waits for it, at most the child time limit; a child that runs longer
+// is ended with everything it started, and counts as having printed what it printed. The
+// captured stream arrives in the result, at most the output limit of it.
+ChildExit RunChild(Os& os, const ChildLaunch& launch);
 
 // Runs a program of the system directory that prints nothing anyone reads. Returns the child's
 // exit code, or an error code when it could not be started; callers do not tell the two apart.

@@ -55,20 +55,28 @@ std::vector<ListedJava> ListedJavas(Os& os, CapturedOutput listing) {
   }
 }
 
-JavaListing TakeJavaListing(Os& os) {
-  JavaListing listing;
-  listing.commandLine = contract::kListingCommand;
+std::optional<ChildLaunch> ListingLaunch(Os& os) {
   const std::string systemDirectory = SystemDirectory(os);
-  if (systemDirectory.empty()) return listing;
-  listing.program = systemDirectory + contract::kWhereProgram;
+  if (systemDirectory.empty()) return std::nullopt;
   // where searches its current directory before PATH. The program's own may be a Downloads
   // folder that any user can write to; the system directory is not.
-  const std::string written =
-      RunChild(os, listing.program, listing.commandLine, ChildStream::Output, systemDirectory)
-          .output;
+  return LaunchOf(systemDirectory + contract::kWhereProgram, contract::kListingCommand,
+                  ChildStream::Output, systemDirectory);
+}
+
+JavaListing ReadJavaListing(Os& os, const std::string& program, const std::string& written) {
+  JavaListing listing;
+  listing.program = program;
+  listing.commandLine = contract::kListingCommand;
   listing.lines = AllLines(CapturedOutput(written));
   listing.javas = ListedJavas(os, CapturedOutput(written));
   return listing;
+}
+
+JavaListing TakeJavaListing(Os& os) {
+  const std::optional<ChildLaunch> launch = ListingLaunch(os);
+  if (!launch) return ReadJavaListing(os, "", "");
+  return ReadJavaListing(os, launch->applicationName, RunChild(os, *launch).output);
 }
 
 }  // namespace ravel

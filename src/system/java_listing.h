@@ -2,6 +2,7 @@
 // that only PATH is searched, and its lines read as the paths of the runtimes it names.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "common/captured_output.h"
@@ -11,6 +12,10 @@
 
 namespace ravel {
 
+// Starting where in the system directory; nullopt when that directory is unknown.
+std::optional<ChildLaunch> ListingLaunch(Os& os);
+// The listing that the program wrote.
+JavaListing ReadJavaListing(Os& os, const std::string& program, const std::string& written);
 // Runs where and reads what it wrote.
 JavaListing TakeJavaListing(Os& os);
 

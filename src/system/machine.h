@@ -1,5 +1,7 @@
 // What the checks ask of the machine they run on, in their own words.
 //
+// The runtimes and the listing run as children side by side: a check starts those it will
+// surely ask about as soon as it knows them, and then asks for each output in its own order.
 // The checks see a machine only through this interface. OsMachine answers on the Win32-shaped
 // seam (os.h), where the byte-exact behaviour lives: buffer sizes, access masks, views, the
 // pipe, the code pages, the one `reg add` before a retry. Whoever wants to watch a check (the
@@ -14,6 +16,7 @@
 
 #include "common/types.h"
 #include "common/version_output.h"
+#include "system/child_pool.h"
 #include "system/setup_key.h"
 
 namespace ravel {
@@ -25,6 +28,7 @@ struct RuntimeRun {
   // What it wrote on standard error, numbered as the probes read it; no lines when it could not
   // be started, printed nothing or was ended at the time limit.
   VersionOutput output;
+  ChildEnding ending = ChildEnding::Ended;
 };
 
 // One line of the "where java" listing that names a file by its full path.
@@ -40,6 +44,7 @@ struct JavaListing {
   std::string commandLine;         // "where java"
   std::vector<std::string> lines;  // every line as read, for whoever explains a run
   std::vector<ListedJava> javas;   // the lines that name a java.exe, in order
+  ChildEnding ending = ChildEnding::Ended;
 };
 
 class Machine {
@@ -54,9 +59,14 @@ class Machine {
   // The versions registered under HKEY_LOCAL_MACHINE\key in the view: its subkeys' names, in the
   // registry's order; none when the key is missing.
   virtual std::vector<std::string> ListVersions(RegistryView view, const std::string& key) = 0;
-  // Starts javaExe with "-version" when it is a path that may be started.
+  // Starts these runtimes now, side by side with the other children, for the RunRuntime that
+  // will surely follow for each; a path that may not be started is left out.
+  virtual void StartRuntimes(const std::vector<std::string>& javaExes) = 0;
+  // The output of javaExe with "-version": of the start above, or of one made now.
   virtual RuntimeRun RunRuntime(const std::string& javaExe) = 0;
-  // The java.exe files that "where java" finds on PATH.
+  // Starts "where java" now, side by side with the other children.
+  virtual void StartJavaListing() = 0;
+  // The java.exe files that "where java" finds on PATH: of the start above, or of one made now.
   virtual JavaListing ListJavaPaths() = 0;
   // Whether the file can be opened for reading.
   virtual bool FileExists(const std::string& path) = 0;

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "common/text.h"
@@ -31,10 +32,23 @@ inline constexpr long kErrorNoMoreItems = 259;
 // The one standard stream of a child that the caller reads; the others are the NUL device.
 enum class ChildStream { None, Output, Error };
 
+// A child to start: a program started by its full path, never through a command interpreter.
+struct ChildLaunch {
+  std::string applicationName;  // the full path, started as it stands (no search)
+  std::string commandLine;
+  std::uint32_t creationFlags = 0;
+  std::string currentDirectory;  // the child's; "" for the caller's own
+  ChildStream captured = ChildStream::None;
+  std::size_t outputLimit = 0;  // the most of the captured stream that is kept
+};
+
+// A child between StartChild and CollectChild.
+using ChildId = std::uint32_t;
+
 struct ChildExit {
   bool created = false;    // false: CreateProcessA failed and code is GetLastError()
   std::uint32_t code = 0;  // exit code of the child, or the creation error
-  bool timedOut = false;   // the wait limit passed and the child's process tree was ended
+  bool ended = false;      // EndChild ended it, with everything it started
   std::string output;      // the captured stream's bytes as written, at most the limit asked for
 };
 
@@ -42,22 +56,30 @@ class Os {
  public:
   virtual ~Os() = default;
 
-  // CreateProcessA of applicationName, a full path that is started as it stands (no search, no
-  // command interpreter), with the command line, no security attributes, the given creation
-  // flags, the caller's environment, and currentDirectory as the child's current directory (the
-  // caller's own when it is empty). The child inherits the caller's error mode. The captured
-  // stream is the write
-  // end of an anonymous pipe that only this child inherits, the other standard handles are the
-  // NUL device. The pipe is read while the child runs: the first outputLimit bytes are kept, the
-  // rest is read and dropped, so a child never blocks on a full pipe. Waits up to
-  // waitMilliseconds, then ends the child and everything it started; reads the exit code and
-  // closes every handle. On a failed creation created is false and nothing else is set.
-  virtual ChildExit CreateProcessAndWait(const std::string& applicationName,
-                                         const std::string& commandLine,
-                                         std::uint32_t creationFlags,
-                                         const std::string& currentDirectory, ChildStream captured,
-                                         std::size_t outputLimit,
-                                         std::uint32_t waitMilliseconds) = 0;
+  // --- Children, several of which may run at once ---
+
+  // CreateProcessA of launch.applicationName with the command line, no security attributes, the
+  // creation flags, the caller's environment and the current directory of the launch; returns at
+  // once. The child inherits the caller's error mode, starts inside a job that ends everything it
+  // starts, and holds the write end of a pipe as its captured stream, the NUL device as its other
+  // standard handles, and no other handle of the caller. The pipe is read as data arrives: the
+  // first outputLimit bytes are kept, the rest is read and dropped, so a child never blocks on a
+  // full pipe. kErrorSuccess and the child's id, or the error of the failed creation.
+  virtual long StartChild(const ChildLaunch& launch, ChildId* id) = 0;
+  // Waits until one of the children has ended, its process gone and its pipe closed (or left
+  // open past a short grace by a process that escaped the job), or until milliseconds pass:
+  // true and the id of one that ended, false at the end of the wait. Never fails: a wait the
+  // system refuses ends the children waited for.
+  virtual bool WaitForChildren(std::span<const ChildId> children, std::uint32_t milliseconds,
+                               ChildId* ended) = 0;
+  // Ends the child and everything it started; WaitForChildren then reports it as ended.
+  virtual void EndChild(ChildId child) = 0;
+  // What an ended child wrote and its exit code; releases the child and its handles.
+  virtual ChildExit CollectChild(ChildId child) = 0;
+  // GetTickCount: milliseconds since the system started, wrapping after 49.7 days.
+  virtual std::uint32_t GetTickCount() = 0;
+  // The number of processors (GetSystemInfo), at least 1.
+  virtual std::uint32_t GetProcessorCount() = 0;
 
   // GetSystemDirectoryA: the length without terminator when the path fits, the size needed with
   // terminator when it does not, 0 on failure.

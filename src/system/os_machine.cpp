@@ -1,5 +1,6 @@
 #include "system/os_machine.h"
 
+#include "common/contract.h"
 #include "common/text_buffer.h"
 #include "system/capture.h"
 #include "system/file_exists.h"
@@ -10,6 +11,9 @@
 namespace ravel {
 
 Machine::~Machine() = default;
+
+OsMachine::OsMachine(Os& os)
+    : os_(os), children_(os, RuntimesAtOnce(os.GetProcessorCount()), contract::kRunTimeLimitMs) {}
 
 std::optional<std::string> OsMachine::ReadMachineString(RegistryView view, const std::string& key,
                                                         const std::string& name) {
@@ -22,13 +26,38 @@ std::vector<std::string> OsMachine::ListVersions(RegistryView view, const std::s
   return ListMachineSubkeys(os_, view, key);
 }
 
-RuntimeRun OsMachine::RunRuntime(const std::string& javaExe) {
-  if (!IsRunnablePath(javaExe)) return {};
-  return RuntimeRun{RuntimeCommandLine(javaExe),
-                    NumberVersionOutput(CaptureVersionOutput(os_, javaExe))};
+void OsMachine::StartRuntimes(const std::vector<std::string>& javaExes) {
+  for (const std::string& javaExe : javaExes) {
+    if (!IsRunnablePath(javaExe) || runtimes_.count(javaExe) != 0) continue;
+    runtimes_[javaExe] = children_.Submit(RuntimeLaunch(javaExe), true);
+  }
 }
 
-JavaListing OsMachine::ListJavaPaths() { return TakeJavaListing(os_); }
+RuntimeRun OsMachine::RunRuntime(const std::string& javaExe) {
+  if (!IsRunnablePath(javaExe)) return {};
+  StartRuntimes({javaExe});
+  const auto started = runtimes_.find(javaExe);
+  const PooledExit run = children_.Await(started->second);
+  runtimes_.erase(started);
+  return RuntimeRun{RuntimeCommandLine(javaExe), NumberVersionOutput(run.exit.output), run.ending};
+}
+
+void OsMachine::StartJavaListing() {
+  if (listing_ || listingLaunch_) return;
+  listingLaunch_ = ListingLaunch(os_);
+  if (listingLaunch_) listing_ = children_.Submit(*listingLaunch_, true);
+}
+
+JavaListing OsMachine::ListJavaPaths() {
+  StartJavaListing();
+  if (!listing_) return ReadJavaListing(os_, "", "");
+  const PooledExit run = children_.Await(*listing_);
+  JavaListing listing = ReadJavaListing(os_, listingLaunch_->applicationName, run.exit.output);
+  listing.ending = run.ending;
+  listing_.reset();
+  listingLaunch_.reset();
+  return listing;
+}
 
 bool OsMachine::FileExists(const std::string& path) { return ravel::FileExists(os_, path); }
 

@@ -2,15 +2,19 @@
 #pragma once
 
 #include "system/os.h"
+#include "system/win32_children.h"
 
 namespace ravel {
 
 class Win32Os final : public Os {
  public:
-  ChildExit CreateProcessAndWait(const std::string& applicationName, const std::string& commandLine,
-                                 std::uint32_t creationFlags, const std::string& currentDirectory,
-                                 ChildStream captured, std::size_t outputLimit,
-                                 std::uint32_t waitMilliseconds) override;
+  long StartChild(const ChildLaunch& launch, ChildId* id) override;
+  bool WaitForChildren(std::span<const ChildId> children, std::uint32_t milliseconds,
+                       ChildId* ended) override;
+  void EndChild(ChildId child) override;
+  ChildExit CollectChild(ChildId child) override;
+  std::uint32_t GetTickCount() override;
+  std::uint32_t GetProcessorCount() override;
   std::uint32_t GetSystemDirectoryA(char* buffer, std::uint32_t size) override;
   std::uint32_t SetErrorMode(std::uint32_t mode) override;
   FileStream OpenTextFile(const std::string& path) override;
@@ -26,6 +30,9 @@ class Win32Os final : public Os {
   long RegCloseKey(RegKey key) override;
   bool ConvertOemToAnsi(const std::string& oem, std::string& ansi) override;
   AnsiCodePage LoadAnsiCodePage() override;
+
+ private:
+  Win32Children children_;
 };
 
 }  // namespace ravel

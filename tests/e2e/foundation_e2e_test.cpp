@@ -72,8 +72,8 @@ TEST_F(Foundation, StubsAnswerAndRecordTheirLaunches) {
   const RunResult java = machine_.RunWindowsProgram("C:\\e2e\\jre\\bin\\java.exe", {"-version"});
   EXPECT_EQ(java.err, "first\r\nsecond\r\n");
   EXPECT_EQ(java.out, "");
-  EXPECT_EQ(machine_.StubLaunches(),
-            (std::vector<std::string>{"where", "java C:\\e2e\\jre\\bin\\java.exe"}));
+  EXPECT_EQ(Sorted(machine_.StubLaunches()),
+            Sorted(std::vector<std::string>{"where", "java C:\\e2e\\jre\\bin\\java.exe"}));
   machine_.SetPathPrefix("");
   const RunResult none = machine_.RunWindowsProgram("cmd.exe", {"/C", "where java"});
   EXPECT_EQ(none.out, "");

@@ -244,7 +244,7 @@ class HostileState : public ::testing::Test {
     outcome.afterJre = machine_.SetupState();
     Run("java");
     outcome.afterJava = machine_.SetupState();
-    outcome.launches = machine_.StubLaunches();
+    outcome.launches = Sorted(machine_.StubLaunches());
 
     EXPECT_EQ(Contents(folders), before);
     EXPECT_FALSE(machine_.FileExists(kScriptLog));

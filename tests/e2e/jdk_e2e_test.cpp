@@ -52,8 +52,8 @@ TEST_F(JdkCheck, OpenKitOnThePathBecomesJavaHomeInSilentMode) {
   EXPECT_EQ(JavaHome(), (RegValue{kRegSz, Bytes("C:\\e2e\\adopt8", true)}));
   EXPECT_FALSE(machine_.KeyExists("HKCU", 64, kSetupKey));
   // The listing, then one run that the Java 8 probe and the update-level probe both read.
-  EXPECT_EQ(machine_.StubLaunches(),
-            (std::vector<std::string>{"where", "java C:\\e2e\\adopt8\\bin\\java.exe"}));
+  EXPECT_EQ(Sorted(machine_.StubLaunches()),
+            Sorted(std::vector<std::string>{"where", "java C:\\e2e\\adopt8\\bin\\java.exe"}));
 }
 
 TEST_F(JdkCheck, ExpandableJavaHomeBecomesAPlainString) {
@@ -77,9 +77,9 @@ TEST_F(JdkCheck, RegisteredBrandedKitWithoutCompilerRemovesJavaHome) {
   EXPECT_EQ(machine_.Value("HKCU", 64, kSetupKey, "QKJDKPrecheck"), kVerdictFound);
   EXPECT_FALSE(JavaHome());
   // The runtime on the path, then the kit registered for its bitness.
-  EXPECT_EQ(machine_.StubLaunches(),
-            (std::vector<std::string>{"where", "java C:\\e2e\\jre8\\bin\\java.exe",
-                                      "java C:\\e2e\\jdk8\\bin\\java.exe"}));
+  EXPECT_EQ(Sorted(machine_.StubLaunches()),
+            Sorted(std::vector<std::string>{"where", "java C:\\e2e\\jre8\\bin\\java.exe",
+                                            "java C:\\e2e\\jdk8\\bin\\java.exe"}));
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ TEST_F(Jre, NothingFoundInEitherModeAndTheDriveRootIsNeverProbed) {
   EXPECT_FALSE(machine_.Value("HKLM", 64, kSetupKey, "JavaLocation"));
   EXPECT_FALSE(machine_.Value("HKLM", 32, kSetupKey, "JavaLocation"));
 
-  EXPECT_EQ(machine_.StubLaunches(), (std::vector<std::string>{"where", "where"}));
+  EXPECT_EQ(Sorted(machine_.StubLaunches()), Sorted(std::vector<std::string>{"where", "where"}));
 }
 
 TEST_F(Jre, OpenRuntimesOnThePathAreRecordedInTheViewsOfTheirBitness) {
@@ -77,9 +77,9 @@ TEST_F(Jre, OpenRuntimesOnThePathAreRecordedInTheViewsOfTheirBitness) {
   EXPECT_EQ(machine_.Value("HKLM", 64, kSetupKey, "JavaLocation"), Location("C:\\e2e\\o64"));
   EXPECT_EQ(machine_.Value("HKLM", 32, kSetupKey, "JavaLocation"), Location("C:\\e2e\\o32"));
   // Each open build runs once, for its classification and its version.
-  EXPECT_EQ(machine_.StubLaunches(),
-            (std::vector<std::string>{"where", Launch("C:\\e2e\\o64\\bin\\java.exe"),
-                                      Launch("C:\\e2e\\o32\\bin\\java.exe")}));
+  EXPECT_EQ(Sorted(machine_.StubLaunches()),
+            Sorted(std::vector<std::string>{"where", Launch("C:\\e2e\\o64\\bin\\java.exe"),
+                                            Launch("C:\\e2e\\o32\\bin\\java.exe")}));
 }
 
 TEST_F(Jre, KitOnThePathIsRecordedAsItsJreFolder) {
@@ -113,8 +113,8 @@ TEST_F(Jre, BrandedRuntimesDeferToTheJavaSoftKeysOfTheirView) {
   // Each registered home is run once, to be judged before it is recorded; the listed runtimes
   // need no version probe.
   EXPECT_EQ(
-      machine_.StubLaunches(),
-      (std::vector<std::string>{
+      Sorted(machine_.StubLaunches()),
+      Sorted(std::vector<std::string>{
           "where", Launch("C:\\e2e\\b64\\bin\\java.exe"), Launch(registered64 + "\\bin\\java.exe"),
           Launch("C:\\e2e\\b32\\bin\\java.exe"), Launch(registered32 + "\\bin\\java.exe")}));
 }
@@ -129,7 +129,7 @@ TEST_F(Jre, JreHomeOpenRuntimeIsTakenAsStored) {  // environment result 1
   EXPECT_FALSE(machine_.Value("HKLM", 32, kSetupKey, "JavaLocation"));
   // Judged before the listing, then taken after it with its version read from that one run.
   const std::string java = Launch("C:\\e2e\\envjre\\bin\\java.exe");
-  EXPECT_EQ(machine_.StubLaunches(), (std::vector<std::string>{java, "where"}));
+  EXPECT_EQ(Sorted(machine_.StubLaunches()), Sorted(std::vector<std::string>{java, "where"}));
 }
 
 TEST_F(Jre, JavaHomeKitAloneIsNotTaken) {  // environment result 2
@@ -139,8 +139,8 @@ TEST_F(Jre, JavaHomeKitAloneIsNotTaken) {  // environment result 2
   Run("no-silent");
   ExpectVerdicts("0", "0");
   EXPECT_FALSE(machine_.Value("HKLM", 64, kSetupKey, "JavaLocation"));
-  EXPECT_EQ(machine_.StubLaunches(),
-            (std::vector<std::string>{Launch("C:\\e2e\\envjdk\\bin\\java.exe"), "where"}));
+  EXPECT_EQ(Sorted(machine_.StubLaunches()),
+            Sorted(std::vector<std::string>{Launch("C:\\e2e\\envjdk\\bin\\java.exe"), "where"}));
 }
 
 TEST_F(Jre, JreHomeBrandedRuntimeOutranksListedBrandedRuntimes) {  // environment result 3
@@ -154,8 +154,8 @@ TEST_F(Jre, JreHomeBrandedRuntimeOutranksListedBrandedRuntimes) {  // environmen
   EXPECT_EQ(machine_.Value("HKLM", 64, kSetupKey, "JavaLocation"), Location("C:\\e2e\\envb64"));
   EXPECT_FALSE(machine_.KeyExists("HKCU", 64, kSetupKey));
   const std::string env = Launch("C:\\e2e\\envb64\\bin\\java.exe");
-  EXPECT_EQ(machine_.StubLaunches(),
-            (std::vector<std::string>{env, "where", Launch("C:\\e2e\\b64\\bin\\java.exe")}));
+  EXPECT_EQ(Sorted(machine_.StubLaunches()),
+            Sorted(std::vector<std::string>{env, "where", Launch("C:\\e2e\\b64\\bin\\java.exe")}));
 }
 
 }  // namespace

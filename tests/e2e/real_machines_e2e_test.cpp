@@ -88,8 +88,9 @@ class RealMachines : public ::testing::Test {
     EXPECT_EQ(machine_.Value("HKLM", 64, kSetupKey, "JavaLocation"),
               Location(kJoseAnsi + "\\jdk-11"));
     EXPECT_FALSE(machine_.Value("HKLM", 32, kSetupKey, "JavaLocation"));
-    EXPECT_EQ(machine_.StubLaunches(),
-              (std::vector<std::string>{"where", Launch(kJoseAnsi + "\\jdk-11\\bin\\java.exe")}));
+    EXPECT_EQ(
+        Sorted(machine_.StubLaunches()),
+        Sorted(std::vector<std::string>{"where", Launch(kJoseAnsi + "\\jdk-11\\bin\\java.exe")}));
   }
 
   // The runtime in C:\e2e\Ωmega, whose listed name the program must pass over.

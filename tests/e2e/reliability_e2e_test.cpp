@@ -46,9 +46,9 @@ TEST(Reliability, HungRuntimeIsEndedWithItsChildrenAndTheOthersStillCount) {
 
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_EQ(ProcessesMentioning(hungHome), 0);
-  EXPECT_EQ(
-      machine.StubLaunches(),
-      (std::vector<std::string>{"where", "java " + hung, "java C:\\e2e\\good32\\bin\\java.exe"}));
+  EXPECT_EQ(Sorted(machine.StubLaunches()),
+            Sorted(std::vector<std::string>{"where", "java " + hung,
+                                            "java C:\\e2e\\good32\\bin\\java.exe"}));
   EXPECT_EQ(machine.Value("HKCU", 64, kSetupKey, "Ravelcheck32"),
             (RegValue{kRegSz, Bytes("1", true)}));
   EXPECT_EQ(machine.Value("HKCU", 64, kSetupKey, "Ravelcheck64"),
@@ -74,8 +74,8 @@ TEST(Reliability, RuntimePrintingMegabytesIsReadWhileItRunsAndEndsByItself) {
 
   EXPECT_EQ(run.exitCode, 0);
   // Classified and its version read from one run, which wrote everything and ended by itself.
-  EXPECT_EQ(machine.StubLaunches(),
-            (std::vector<std::string>{"where", "java " + open, "java wrote everything"}));
+  EXPECT_EQ(Sorted(machine.StubLaunches()),
+            Sorted(std::vector<std::string>{"where", "java " + open, "java wrote everything"}));
   EXPECT_EQ(machine.Value("HKLM", 64, kSetupKey, "JavaLocation"),
             (RegValue{kRegSz, Bytes("C:\\e2e\\loud", true)}));
 }

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -149,6 +150,11 @@ std::string CrLf(const std::string& text) {
     out += c;
   }
   return out;
+}
+
+std::vector<std::string> Sorted(std::vector<std::string> launches) {
+  std::sort(launches.begin(), launches.end());
+  return launches;
 }
 
 std::string Bytes(const std::string& text, bool withTerminator) {

@@ -189,6 +189,10 @@ class WineMachine {
   std::vector<BootValue> bootTemp_;
 };
 
+// The launches of a run in a stable order: runtimes start side by side, so the order in which
+// they note their start is not the program's.
+std::vector<std::string> Sorted(std::vector<std::string> launches);
+
 // Hex helpers for registry data.
 std::string Bytes(const std::string& text, bool withTerminator);
 // The text with each \n written as CR LF, as Windows programs write their lines.

@@ -369,37 +369,91 @@ std::string SimulatedMachine::EnvironmentValue(const std::string& name) const {
 
 // --- Os: processes ---
 
-ChildExit SimulatedMachine::CreateProcessAndWait(const std::string& applicationName,
-                                                 const std::string& commandLine,
-                                                 std::uint32_t creationFlags,
-                                                 const std::string& currentDirectory,
-                                                 ChildStream captured, std::size_t outputLimit,
-                                                 std::uint32_t waitMilliseconds) {
-  const bool fails = Fault(OsCall::CreateProcess, commandLine);
+long SimulatedMachine::StartChild(const ChildLaunch& launch, ChildId* id) {
+  const bool fails = Fault(OsCall::CreateProcess, launch.commandLine);
   // CreateProcessA starts the application name as it stands: a relative one from the current
   // directory, and nothing at all when no file is there.
-  const bool created = !fails && !applicationName.empty() && FileExistsAt(applicationName);
-  children_.push_back(ChildRecord{applicationName, commandLine, created, creationFlags, captured,
-                                  waitMilliseconds, false, currentDirectory, errorMode_});
-  if (!created) return ChildExit{false, static_cast<std::uint32_t>(kErrorFileNotFound), false, {}};
+  const bool created =
+      !fails && !launch.applicationName.empty() && FileExistsAt(launch.applicationName);
+  ChildRecord record{launch.applicationName,
+                     launch.commandLine,
+                     created,
+                     launch.creationFlags,
+                     launch.captured,
+                     false,
+                     launch.currentDirectory,
+                     errorMode_,
+                     now_,
+                     0};
+  children_.push_back(record);
+  if (!created) return kErrorFileNotFound;
   ChildExit exit{true, 0, false, {}};
   ChildStreams streams;
-  RunProgram(applicationName, commandLine,
-             currentDirectory.empty() ? currentDirectory_ : currentDirectory, waitMilliseconds,
-             exit, streams);
-  children_.back().timedOut = exit.timedOut;
-  const std::string& written = captured == ChildStream::Output  ? streams.out
-                               : captured == ChildStream::Error ? streams.err
-                                                                : std::string();
-  exit.output = written.substr(0, outputLimit);
+  const std::optional<std::uint64_t> takes = RunProgram(
+      launch.applicationName, launch.commandLine,
+      launch.currentDirectory.empty() ? currentDirectory_ : launch.currentDirectory, exit, streams);
+  const std::string& written = launch.captured == ChildStream::Output  ? streams.out
+                               : launch.captured == ChildStream::Error ? streams.err
+                                                                       : std::string();
+  exit.output = written.substr(0, launch.outputLimit);
+  std::optional<std::uint64_t> endsAt;
+  if (takes) endsAt = now_ + *takes;
+  *id = nextChild_++;
+  running_[*id] = Running{children_.size() - 1, endsAt, exit};
+  std::size_t atOnce = 0;
+  for (const auto& [other, child] : running_) atOnce += !child.endsAt || *child.endsAt > now_;
+  mostAtOnce_ = std::max(mostAtOnce_, atOnce);
+  return 0;
+}
+
+bool SimulatedMachine::WaitForChildren(std::span<const ChildId> children,
+                                       std::uint32_t milliseconds, ChildId* ended) {
+  const Running* first = nullptr;
+  for (const ChildId id : children) {
+    const auto child = running_.find(id);
+    if (child == running_.end() || !child->second.endsAt) continue;
+    if (first == nullptr || *child->second.endsAt < *first->endsAt) {
+      first = &child->second;
+      *ended = id;
+    }
+  }
+  if (first != nullptr && *first->endsAt <= now_ + milliseconds) {
+    now_ = std::max(now_, *first->endsAt);
+    return true;
+  }
+  if (milliseconds == kWaitForever) {
+    throw std::logic_error("the program would wait forever for its children");
+  }
+  now_ += milliseconds;
+  return false;
+}
+
+void SimulatedMachine::EndChild(ChildId id) {
+  const auto child = running_.find(id);
+  if (child == running_.end()) return;
+  if (!child->second.endsAt || *child->second.endsAt > now_) {
+    child->second.endsAt = now_;
+    child->second.exit.ended = true;
+    children_[child->second.record].timedOut = true;
+  }
+}
+
+ChildExit SimulatedMachine::CollectChild(ChildId id) {
+  const auto child = running_.find(id);
+  if (child == running_.end()) return ChildExit{};
+  ChildExit exit = child->second.exit;
+  if (!child->second.endsAt || *child->second.endsAt > now_) {
+    throw std::logic_error("a child was collected before it ended");
+  }
+  children_[child->second.record].collectedAt = now_;
+  running_.erase(child);
   return exit;
 }
 
-void SimulatedMachine::RunProgram(const std::string& applicationName,
-                                  const std::string& commandLine,
-                                  const std::string& currentDirectory,
-                                  std::uint32_t waitMilliseconds, ChildExit& exit,
-                                  ChildStreams& streams) {
+std::optional<std::uint64_t> SimulatedMachine::RunProgram(const std::string& applicationName,
+                                                          const std::string& commandLine,
+                                                          const std::string& currentDirectory,
+                                                          ChildExit& exit, ChildStreams& streams) {
   const std::string program = Normalize(applicationName);
   const std::vector<std::string> words = CommandLineWords(commandLine);
   const std::string first = words.empty() ? std::string() : Lower(words[0]);
@@ -411,17 +465,17 @@ void SimulatedMachine::RunProgram(const std::string& applicationName,
     if (streams.out.empty())
       streams.err = "INFO: Could not find files for the given pattern(s).\r\n";
     exit.code = streams.out.empty() ? 1 : 0;
-    return;
+    return 0;
   }
   if (program == Normalize(systemDirectory_ + "\\reg.exe")) {
     if (first != "reg" || !RegAdd(words)) strayCommands_.push_back(stray);
-    return;
+    return 0;
   }
   const auto runtime = runtimes_.find(program);
   if (runtime == runtimes_.end()) {
     // Any other program the system starts is one it never meant to start.
     strayCommands_.push_back(stray);
-    return;
+    return 0;
   }
   if (words.size() != 2 || Normalize(words[0]) != program || words[1] != "-version") {
     strayCommands_.push_back(stray);
@@ -429,12 +483,10 @@ void SimulatedMachine::RunProgram(const std::string& applicationName,
   streams.err = WithCrLf(runtime->second.stderrText);
   streams.out = WithCrLf(runtime->second.stdoutText);
   if (runtime->second.hangs) {
-    if (waitMilliseconds == kWaitForever) {
-      throw std::logic_error("the program would wait forever for " + applicationName);
-    }
-    exit.timedOut = true;
     exit.code = 1;
+    return std::nullopt;
   }
+  return runtime->second.milliseconds;
 }
 
 std::string SimulatedMachine::Where(const std::string& pattern,

@@ -51,7 +51,8 @@ struct RegistryValue {
 struct Runtime {
   std::string stderrText;
   std::string stdoutText;
-  bool hangs = false;  // never ends by itself
+  bool hangs = false;              // never ends by itself
+  std::uint32_t milliseconds = 0;  // how long it runs, on the machine's clock
 };
 
 enum class OsCall {
@@ -80,10 +81,11 @@ struct ChildRecord {
   bool created = false;
   std::uint32_t creationFlags = 0;
   ChildStream captured = ChildStream::None;
-  std::uint32_t waitMilliseconds = 0;
-  bool timedOut = false;
+  bool timedOut = false;         // the program ended it
   std::string currentDirectory;  // as the child was given it; "" for the program's own
   std::uint32_t errorMode = 0;   // the program's error mode when the child was created
+  std::uint64_t startedAt = 0;   // on the machine's clock
+  std::uint64_t collectedAt = 0;
 };
 
 class SimulatedMachine final : public Os {
@@ -118,6 +120,7 @@ class SimulatedMachine final : public Os {
   void OverrideWhereOutput(const std::string& listing) { whereOverride_ = listing; }
   // Keys of HKLM\SOFTWARE opened without a view flag land in the process's own view.
   void SetProcessIs64Bit(bool is64Bit) { processIs64Bit_ = is64Bit; }
+  void SetProcessorCount(std::uint32_t processors) { processors_ = processors; }
 
   // --- Faults on demand ---
   // Every call to the seam asks the predicate (the call, its ordinal among all calls so far
@@ -150,12 +153,19 @@ class SimulatedMachine final : public Os {
   std::vector<std::string> SnapshotLines() const;
   // Registry or stream calls made with a handle that is not open (0, closed, or never issued).
   int InvalidHandleUses() const { return invalidHandleUses_; }
+  // The machine's clock, in milliseconds: it moves only while the program waits for children.
+  std::uint64_t Now() const { return now_; }
+  // The most children that ran at the same moment.
+  std::size_t MostChildrenAtOnce() const { return mostAtOnce_; }
 
   // --- Os ---
-  ChildExit CreateProcessAndWait(const std::string& applicationName, const std::string& commandLine,
-                                 std::uint32_t creationFlags, const std::string& currentDirectory,
-                                 ChildStream captured, std::size_t outputLimit,
-                                 std::uint32_t waitMilliseconds) override;
+  long StartChild(const ChildLaunch& launch, ChildId* id) override;
+  bool WaitForChildren(std::span<const ChildId> children, std::uint32_t milliseconds,
+                       ChildId* ended) override;
+  void EndChild(ChildId child) override;
+  ChildExit CollectChild(ChildId child) override;
+  std::uint32_t GetTickCount() override { return static_cast<std::uint32_t>(now_); }
+  std::uint32_t GetProcessorCount() override { return processors_; }
   std::uint32_t GetSystemDirectoryA(char* buffer, std::uint32_t size) override;
   std::uint32_t SetErrorMode(std::uint32_t mode) override;
   FileStream OpenTextFile(const std::string& path) override;
@@ -199,9 +209,11 @@ class SimulatedMachine final : public Os {
   std::string KeyId(RegRoot root, RegistryView view, const std::string& key) const;
   void CreateKey(const std::string& id);
   std::string EnvironmentValue(const std::string& name) const;
-  void RunProgram(const std::string& applicationName, const std::string& commandLine,
-                  const std::string& currentDirectory, std::uint32_t waitMilliseconds,
-                  ChildExit& exit, ChildStreams& streams);
+  // Runs the program to its end at once; gives how long it takes, or nullopt when it hangs.
+  std::optional<std::uint64_t> RunProgram(const std::string& applicationName,
+                                          const std::string& commandLine,
+                                          const std::string& currentDirectory, ChildExit& exit,
+                                          ChildStreams& streams);
   std::string Where(const std::string& pattern, const std::string& currentDirectory) const;
   bool RegAdd(const std::vector<std::string>& words);
 
@@ -223,6 +235,16 @@ class SimulatedMachine final : public Os {
   unsigned ansiCodePage_ = 1252;
   unsigned oemCodePage_ = 437;
   std::uint32_t errorMode_ = 0;
+  struct Running {
+    std::size_t record;                   // in children_
+    std::optional<std::uint64_t> endsAt;  // nullopt: never, by itself
+    ChildExit exit;
+  };
+  std::map<ChildId, Running> running_;
+  ChildId nextChild_ = 1;
+  std::uint64_t now_ = 0;
+  std::size_t mostAtOnce_ = 0;
+  std::uint32_t processors_ = 2;
   bool processIs64Bit_ = false;
   FaultRule faultRule_;
   std::optional<std::string> whereOverride_;

@@ -56,7 +56,6 @@ TEST(CaptureVersionOutput, StartsTheRuntimeByItsPathAndReadsItsStandardError) {
   EXPECT_EQ(child.commandLine, "\"" + javaExe + "\" -version");
   EXPECT_EQ(child.creationFlags, 0x08000020u);
   EXPECT_EQ(child.captured, ChildStream::Error);
-  EXPECT_EQ(child.waitMilliseconds, contract::kChildTimeLimitMs);
   EXPECT_TRUE(machine.StrayCommands().empty());
   EXPECT_EQ(machine.Snapshot(), before);  // no file written anywhere
 }
@@ -132,6 +131,9 @@ TEST(CaptureVersionOutput, HangingRuntimeIsEndedAtTheLimitAndWhatItPrintedCounts
   EXPECT_EQ(CaptureVersion(machine, "C:\\jdk\\bin\\java.exe").size(), 3u);
   ASSERT_EQ(machine.Children().size(), 1u);
   EXPECT_TRUE(machine.Children()[0].timedOut);
+  // Ended when the child time limit passed, and not before.
+  EXPECT_EQ(machine.Children()[0].collectedAt - machine.Children()[0].startedAt,
+            contract::kChildTimeLimitMs);
 }
 
 TEST(CaptureVersionOutput, KeepsAtMostTheOutputLimit) {

@@ -26,7 +26,8 @@ struct EnvironmentCase {
 // One check's worth of environment search, by the numbers the JRE check has always branched on.
 std::int32_t FindIn(SimulatedMachine& machine) {
   SimulatedCheck step(machine, QuietTrail());
-  return static_cast<std::int32_t>(FindEnvironmentRuntime(step.check));
+  return static_cast<std::int32_t>(
+      FindEnvironmentRuntime(step.check, ReadEnvironmentHomes(step.machine)));
 }
 
 // Installations the cases point the variables at.

@@ -2,6 +2,8 @@
 // and decided, what it says the product would record, and that it changes nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "checks/jre_check.h"
 #include "explain/text_report.h"
 #include "explain/wording.h"
@@ -122,13 +124,17 @@ TEST_F(ExplainJre, ReportsEveryChildWithLinesTwoAndThreeAsTheProbesNumberThem) {
   EXPECT_EQ(CountContaining(machine_.CommandLines(), RuntimeCommand(JavaExe(kOpenNewer))), 1);
   EXPECT_EQ(listing.program, "C:\\Windows\\System32\\where.exe");
   EXPECT_EQ(openJ9.program, JavaExe(kOpenJ9));
-  // Every child that reached the machine is reported; only the reg add children were held back.
+  // Every child that reached the machine is reported, in the order the check asked for its
+  // output (side by side, they start in another); only the reg add children were held back.
   std::vector<std::string> ran;
   std::vector<std::string> heldBack;
   for (const ChildStep& child : StepsOf<ChildStep>(explanation_)) {
     (child.ran ? ran : heldBack).push_back(child.commandLine);
   }
-  EXPECT_EQ(ran, machine_.CommandLines());
+  std::vector<std::string> started = machine_.CommandLines();
+  std::sort(ran.begin(), ran.end());
+  std::sort(started.begin(), started.end());
+  EXPECT_EQ(ran, started);
   EXPECT_EQ(heldBack.size(), 3u);
   EXPECT_EQ(CountContaining(heldBack, "reg add "), 3);
 }

@@ -228,8 +228,9 @@ TEST(RunJdkCheck, OpenKitOnThePathBeatsABrandedRuntimeInEitherOrder) {
        MachineLayout{.javas = {jre, adopt, kit}, .registry = registered},
        "1",
        SetTo("C:\\Adopt"),
-       {"where", "run C:\\Jre\\bin\\java.exe", "run C:\\Kit64\\bin\\java.exe",
-        "run C:\\Adopt\\bin\\java.exe"},
+       // Every listed runtime starts first, side by side; the registered kit when it is asked for.
+       {"where", "run C:\\Jre\\bin\\java.exe", "run C:\\Adopt\\bin\\java.exe",
+        "run C:\\Kit64\\bin\\java.exe"},
        {64}},
       {"open kit first: the branded line is ignored once the verdict is 1",
        MachineLayout{.javas = {adopt, jre, kit}, .registry = registered},
@@ -481,9 +482,10 @@ TEST(RunJdkCheck, OneRepresentativeRunStartsExactlyTheseChildrenAndOpensExactlyT
   const std::string system = "C:\\Windows\\System32\\";
   const std::vector<std::pair<std::string, std::string>> expected = {
       {system + "where.exe", "where java"},
+      // The listed runtimes start side by side, the registered kit when the check asks for it.
       {jre, "\"" + jre + "\" -version"},
-      {kit, "\"" + kit + "\" -version"},
       {adopt, "\"" + adopt + "\" -version"},  // read by the Java 8 probe and the update level
+      {kit, "\"" + kit + "\" -version"},
       {system + "reg.exe", "reg add HKCU\\SOFTWARE\\Quillmark\\Setup /reg:64"},
   };
   std::vector<std::pair<std::string, std::string>> started;
