@@ -207,6 +207,16 @@ WineMachine::~WineMachine() {
   fs::remove_all(prefix_, ignored);
 }
 
+std::chrono::milliseconds WineMachine::ChildTimeLimit() const {
+  std::ifstream cache(buildDir_ + "/CMakeCache.txt");
+  const std::string key = "RAVEL_CHILD_TIME_LIMIT_MS:STRING=";
+  for (std::string line; std::getline(cache, line);) {
+    if (line.rfind(key, 0) == 0)
+      return std::chrono::milliseconds(std::stol(line.substr(key.size())));
+  }
+  throw std::runtime_error("no RAVEL_CHILD_TIME_LIMIT_MS in " + buildDir_ + "/CMakeCache.txt");
+}
+
 std::string WineMachine::RunId() const { return fs::path(prefix_).filename().string(); }
 
 std::string WineMachine::UnixPath(const std::string& windowsPath) const {

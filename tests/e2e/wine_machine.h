@@ -4,6 +4,7 @@
 // run against it.
 #pragma once
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <optional>
@@ -155,6 +156,8 @@ class WineMachine {
   // The TEMP folder of the programs under test, as they see it (e.g. C:\users\root\Temp).
   const std::string& TempDirectory() const { return tempWindows_; }
   const std::string& BuildDir() const { return buildDir_; }
+  // The time limit of one child in the build under test, as its CMake cache holds it.
+  std::chrono::milliseconds ChildTimeLimit() const;
 
   ~WineMachine();
 

@@ -200,6 +200,11 @@ void SimulatedMachine::AddRuntime(const std::string& javaExePath, Runtime runtim
   runtimes_[Normalize(javaExePath)] = std::move(runtime);
 }
 
+void SimulatedMachine::TimeRuntimes(
+    const std::function<std::uint32_t(const std::string& javaExe)>& millisecondsOf) {
+  for (auto& [normalized, runtime] : runtimes_) runtime.milliseconds = millisecondsOf(normalized);
+}
+
 void SimulatedMachine::RemoveFile(const std::string& path) {
   files_.erase(Normalize(path));
   runtimes_.erase(Normalize(path));

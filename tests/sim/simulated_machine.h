@@ -121,6 +121,8 @@ class SimulatedMachine final : public Os {
   // Keys of HKLM\SOFTWARE opened without a view flag land in the process's own view.
   void SetProcessIs64Bit(bool is64Bit) { processIs64Bit_ = is64Bit; }
   void SetProcessorCount(std::uint32_t processors) { processors_ = processors; }
+  // How long each runtime laid out so far runs, by its java.exe path.
+  void TimeRuntimes(const std::function<std::uint32_t(const std::string& javaExe)>& millisecondsOf);
 
   // --- Faults on demand ---
   // Every call to the seam asks the predicate (the call, its ordinal among all calls so far
