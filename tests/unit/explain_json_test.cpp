@@ -75,8 +75,9 @@ TEST(ExplainJson, EveryStepSaysWhatItIsAndCarriesItsFields) {
   ASSERT_EQ(report.at("steps").size(), explanation.steps.size());
   const std::map<std::string, std::vector<std::string>> fields = {
       {"read", {"root", "key", "view", "name", "found", "text"}},
-      {"listed", {"javaExe"}},
-      {"run", {"commandLine", "purpose", "ran", "lines"}},
+      {"subkeys", {"root", "key", "view", "names"}},
+      {"listed", {"javaExe", "written", "reading", "explanation"}},
+      {"run", {"commandLine", "purpose", "ran", "ending", "lines"}},
       {"probe", {"probe", "javaExe", "kind", "kindNumber", "meaning"}},
       {"version", {"javaExe", "versionText"}},
       {"update-level", {"javaExe", "level"}},
