@@ -39,7 +39,8 @@ TimedRounds TimeRounds(e2e::WineMachine& machine, int rounds,
   std::size_t label = 0;
   TimedRun run;
   bool labelsKnown = true;
-  while (in >> label >> run.ms >> run.processes >> run.lingering >> run.exitCode >> run.cpuMs) {
+  while (in >> label >> run.ms >> run.processes >> run.lingering >> run.exitCode >> run.cpuMs >>
+         run.machineBusyMs) {
     if (label < timed.runs.size()) {
       timed.runs[label].push_back(run);
     } else {

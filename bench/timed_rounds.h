@@ -18,6 +18,8 @@ struct TimedRun {
   unsigned long lingering = 0;  // of which still running when the run's own process ended
   unsigned long exitCode = 0;
   double cpuMs = 0;  // of the run's own process, its children not included
+  // CPU time the whole machine spent busy during the run, all processors together; -1 unknown.
+  double machineBusyMs = -1;
 };
 
 struct TimedRounds {

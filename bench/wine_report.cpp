@@ -296,6 +296,48 @@ void WriteStarts(std::ostream& out, const std::vector<CaseMeasurement>& cases, i
   out << "\n";
 }
 
+// The share of the machine's processors busy during each run, median over the rounds; -1 when
+// unknown.
+double BusyShare(const std::vector<TimedRun>& runs, unsigned long processors) {
+  std::vector<double> shares;
+  for (const TimedRun& run : runs) {
+    if (run.machineBusyMs < 0 || run.ms <= 0 || processors == 0) return -1;
+    shares.push_back(run.machineBusyMs / (run.ms * static_cast<double>(processors)));
+  }
+  return shares.empty() ? -1 : Median(shares);
+}
+
+std::string Percent(double share) { return share < 0 ? "-" : Format("%.0f %%", share * 100); }
+
+void WriteBusy(std::ostream& out, const std::vector<CaseMeasurement>& cases,
+               unsigned long processors) {
+  out << "### How busy the machine was\n\n"
+      << "CPU time the whole machine spent busy during a run (GetSystemTimes before and after it: "
+         "every process, Wine's server and anything else on the machine included), as a share of "
+         "the run's wall time x "
+      << processors
+      << " processors; median of the rounds. The CPU floor: the one-by-one replay's busy CPU "
+         "time spread evenly over the processors, the least wall time in which the same work "
+         "could run side by side.\n\n"
+      << "| check | machine | runtimes | this build | side-by-side replay | one-by-one replay | "
+         "earlier build | busy CPU ms per child, one-by-one replay | CPU floor ms | side-by-side "
+         "replay, median ms |\n"
+      << "|---|---|---:|---:|---:|---:|---:|---:|---:|---:|\n";
+  for (const CaseMeasurement& c : cases) {
+    std::vector<double> busy;
+    for (const TimedRun& run : c.Runs(Timed::OneByOneReplay)) busy.push_back(run.machineBusyMs);
+    const double oneByOneBusy = Median(busy);
+    out << CaseCells(c) << " | " << Percent(BusyShare(c.Runs(Timed::Program), processors)) << " | "
+        << Percent(BusyShare(c.Runs(Timed::SideBySideReplay), processors)) << " | "
+        << Percent(BusyShare(c.Runs(Timed::OneByOneReplay), processors)) << " | "
+        << (c.earlier ? Percent(BusyShare(c.Runs(Timed::EarlierBuild), processors)) : "-") << " | "
+        << Format("%.0f", oneByOneBusy / std::max(1, c.expected.Total())) << " | "
+        << Format("%.0f", oneByOneBusy / static_cast<double>(std::max(1ul, processors))) << " | "
+        << Format("%.0f", MedianMs(c.Runs(Timed::SideBySideReplay))) << " |\n";
+  }
+  out << "\n";
+}
+
 const CaseMeasurement* CycleCase(const std::vector<CaseMeasurement>& cases, Check check,
                                  int runtimes) {
   for (const CaseMeasurement& c : cases) {
@@ -440,6 +482,7 @@ void WriteReport(std::ostream& out, const std::vector<CaseMeasurement>& cases, i
   WriteAgainstEarlier(out, cases, rounds);
   WriteOwnCost(out, cases, rounds);
   WriteStarts(out, cases, k);
+  WriteBusy(out, cases, atOnce.processors);
   WriteCounts(out, cases);
   WriteEarlierCounts(out, cases);
   WriteGrowth(out, cases);

@@ -5,7 +5,9 @@
    four, every four). Each run is in a job object of its own; one line per run:
      LABEL <TAB> milliseconds <TAB> processes the job saw <TAB> of which still running when the
      run ended <TAB> exit code <TAB> CPU milliseconds of the run's own process (user and kernel,
-     its children not included; as coarse as the system's clock tick)
+     its children not included; as coarse as the system's clock tick) <TAB> CPU milliseconds the
+     whole machine spent busy, on all its processors, while the run ran (GetSystemTimes: kernel
+     and user less idle; under Wine, Linux's count for every process, Wine's server included)
    The plan comes on standard input, fields separated by tabs:
      run    LABEL COMMAND-LINE        (two to four of these)
      purge  ROOT VIEW KEY             (deleted with its subkeys before every run)
@@ -114,6 +116,14 @@ static double Milliseconds(FILETIME time) {
   return (double)value.QuadPart / 10000.0;
 }
 
+/* CPU time the machine has spent busy so far, all processors together; -1 when unknown. */
+static double MachineBusyMs(void) {
+  FILETIME idle, kernel, user;
+  if (!GetSystemTimes(&idle, &kernel, &user)) return -1;
+  /* Kernel time includes idle time. */
+  return Milliseconds(kernel) + Milliseconds(user) - Milliseconds(idle);
+}
+
 static void TimeOne(const struct Run* run, double ticksPerMs) {
   static char command[32768];
   STARTUPINFOA startup;
@@ -123,6 +133,7 @@ static void TimeOne(const struct Run* run, double ticksPerMs) {
   DWORD exitCode = 0;
   FILETIME created, exited, kernel, user;
   double cpu = 0;
+  double busyBefore, busyAfter;
   HANDLE job;
   ResetRegistry();
   job = CreateJobObjectA(NULL, NULL);
@@ -130,11 +141,12 @@ static void TimeOne(const struct Run* run, double ticksPerMs) {
   startup.cb = sizeof startup;
   ZeroMemory(&accounting, sizeof accounting);
   snprintf(command, sizeof command, "%s", run->command);
+  busyBefore = MachineBusyMs();
   QueryPerformanceCounter(&start);
   /* Suspended until it is in the job, so that the job sees everything it starts. */
   if (!CreateProcessA(NULL, command, NULL, NULL, FALSE, CREATE_SUSPENDED, NULL, NULL, &startup,
                       &process)) {
-    printf("%s\t-1\t0\t0\t%lu\t0\n", run->label, GetLastError());
+    printf("%s\t-1\t0\t0\t%lu\t0\t-1\n", run->label, GetLastError());
     CloseHandle(job);
     return;
   }
@@ -142,6 +154,7 @@ static void TimeOne(const struct Run* run, double ticksPerMs) {
   ResumeThread(process.hThread);
   WaitForSingleObject(process.hProcess, INFINITE);
   QueryPerformanceCounter(&end);
+  busyAfter = MachineBusyMs();
   GetExitCodeProcess(process.hProcess, &exitCode);
   if (GetProcessTimes(process.hProcess, &created, &exited, &kernel, &user)) {
     cpu = Milliseconds(kernel) + Milliseconds(user);
@@ -153,9 +166,10 @@ static void TimeOne(const struct Run* run, double ticksPerMs) {
   }
   CloseHandle(process.hThread);
   CloseHandle(process.hProcess);
-  printf("%s\t%.3f\t%lu\t%lu\t%lu\t%.1f\n", run->label,
+  printf("%s\t%.3f\t%lu\t%lu\t%lu\t%.1f\t%.1f\n", run->label,
          (double)(end.QuadPart - start.QuadPart) / ticksPerMs, accounting.TotalProcesses,
-         accounting.ActiveProcesses, exitCode, cpu);
+         accounting.ActiveProcesses, exitCode, cpu,
+         busyBefore < 0 || busyAfter < 0 ? -1.0 : busyAfter - busyBefore);
   fflush(stdout);
 }
 
