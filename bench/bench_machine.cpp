@@ -6,6 +6,11 @@
 #include "realistic_layout.h"
 
 namespace ravel::bench {
+namespace {
+
+constexpr char kJavaExe[] = "\\bin\\java.exe";
+
+}  // namespace
 
 BenchMachine CycleMachine(int runtimes) {
   const std::vector<Installation> layout = BenchLayout(runtimes);
@@ -13,6 +18,7 @@ BenchMachine CycleMachine(int runtimes) {
   machine.name = "cycle";
   machine.runtimes = runtimes;
   machine.cycle = true;
+  for (const Installation& java : layout) machine.listedJavaExes.push_back(java.home + kJavaExe);
   machine.layOutWine = [layout](e2e::WineMachine& wine) { LayOut(wine, layout); };
   machine.layOutSimulated = [layout](sim::SimulatedMachine& sim) { LayOut(sim, layout); };
   machine.expected = [layout](Check check) { return ExpectedFor(check, layout); };
@@ -24,6 +30,8 @@ BenchMachine RealisticMachine() {
   machine.name = "realistic";
   machine.runtimes = 2;
   machine.javaHome = kRealisticJava11Home;
+  machine.listedJavaExes = {kRealisticJava11Home + kJavaExe, kRealisticJava8Home + kJavaExe};
+  machine.environmentJavaExes = {kRealisticJava11Home + kJavaExe};
   machine.layOutWine = [](e2e::WineMachine& wine) { LayOutRealistic(wine); };
   machine.layOutSimulated = [](sim::SimulatedMachine& sim) { LayOutRealistic(sim); };
   machine.expected = [](Check check) { return ExpectedOnRealisticMachine(check); };

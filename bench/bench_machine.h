@@ -1,10 +1,11 @@
 // A machine the Wine benchmark measures: how to lay it out under Wine and on the simulated
-// machine, the JAVA_HOME every run starts from, and the children the rules say each check must
-// start on it.
+// machine, the JAVA_HOME every run starts from, the runtimes each source names, and the children
+// the rules say each check must start on it.
 #pragma once
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "check_kind.h"
 #include "expected_children.h"
@@ -23,6 +24,10 @@ struct BenchMachine {
   int runtimes = 0;      // distinct java.exe installed, all of them on the PATH
   bool cycle = false;    // one of the growing machines whose times the report fits a line to
   std::string javaHome;  // machine JAVA_HOME before every run; empty for none
+  // Every java.exe on the PATH, in order: what "where java" lists.
+  std::vector<std::string> listedJavaExes;
+  // The java.exe of JRE_HOME and JAVA_HOME, which type=jre starts alongside the listing.
+  std::vector<std::string> environmentJavaExes;
   std::function<void(e2e::WineMachine&)> layOutWine;  // on a machine just Reset
   std::function<void(sim::SimulatedMachine&)> layOutSimulated;
   std::function<ExpectedChildren(Check)> expected;

@@ -1,9 +1,10 @@
 #include "case_measurement.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstddef>
 #include <filesystem>
+#include <iterator>
+#include <utility>
 
 #include "sim_children.h"
 #include "wine_machine.h"
@@ -13,13 +14,6 @@ namespace {
 
 constexpr char kReplayList[] = "C:\\e2e\\replay.txt";
 
-bool SameNoCase(const std::string& a, const std::string& b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return std::tolower(static_cast<unsigned char>(x)) ==
-           std::tolower(static_cast<unsigned char>(y));
-  });
-}
-
 // A program of the Linux file system as Wine's drive Z: shows it, quoted for a command line.
 std::string QuotedWindowsPath(const std::string& unixPath) {
   std::string path = "Z:" + std::filesystem::absolute(unixPath).lexically_normal().string();
@@ -27,50 +21,45 @@ std::string QuotedWindowsPath(const std::string& unixPath) {
   return "\"" + path + "\"";
 }
 
-// The system directory's case differs between Wine and the simulated machine; nothing else may.
+// A child as the comparison sees it: the system directory's case differs between Wine and the
+// simulated machine; nothing else may.
+using ChildKey = std::pair<std::string, std::string>;
+
+std::vector<ChildKey> Keys(const std::vector<ChildCommand>& children) {
+  std::vector<ChildKey> keys;
+  for (const ChildCommand& child : children) {
+    keys.emplace_back(Folded(child.application), child.commandLine);
+  }
+  return keys;
+}
+
+std::string Described(const std::vector<ChildKey>& keys) {
+  if (keys.empty()) return "none";
+  return "[" + keys.front().first + "] " + keys.front().second +
+         (keys.size() > 1 ? " and " + std::to_string(keys.size() - 1) + " more" : "");
+}
+
+// The children run side by side, so the order of their starts need not be the order in which
+// the rules ask about them: the same children, each as often, is what must hold.
 void Compare(CaseMeasurement& measured) {
-  const auto& traced = measured.run.traced.children;
-  const auto& simulated = measured.simulated;
-  for (std::size_t i = 0; i < std::max(traced.size(), simulated.size()); ++i) {
-    if (i >= traced.size() || i >= simulated.size() ||
-        traced[i].commandLine != simulated[i].commandLine ||
-        !SameNoCase(traced[i].application, simulated[i].application)) {
-      measured.firstDifference =
-          "child " + std::to_string(i + 1) + ": Wine [" +
-          (i < traced.size() ? traced[i].application + "] " + traced[i].commandLine : "none]") +
-          " / simulated [" +
-          (i < simulated.size() ? simulated[i].application + "] " + simulated[i].commandLine
-                                : "none]");
-      return;
-    }
+  const std::vector<ChildKey> traced = Keys(measured.run.traced.children);
+  const std::vector<ChildKey> simulated = Keys(measured.simulated);
+  measured.sameOrder = traced == simulated;
+  std::vector<ChildKey> tracedSorted = traced;
+  std::vector<ChildKey> simulatedSorted = simulated;
+  std::sort(tracedSorted.begin(), tracedSorted.end());
+  std::sort(simulatedSorted.begin(), simulatedSorted.end());
+  if (tracedSorted != simulatedSorted) {
+    std::vector<ChildKey> onlyWine, onlySimulated;
+    std::set_difference(tracedSorted.begin(), tracedSorted.end(), simulatedSorted.begin(),
+                        simulatedSorted.end(), std::back_inserter(onlyWine));
+    std::set_difference(simulatedSorted.begin(), simulatedSorted.end(), tracedSorted.begin(),
+                        tracedSorted.end(), std::back_inserter(onlySimulated));
+    measured.firstDifference =
+        "only under Wine: " + Described(onlyWine) + "; only simulated: " + Described(onlySimulated);
+    return;
   }
   measured.sameCommandLines = !measured.run.traced.truncated;
-}
-
-const char* StreamName(ChildStream stream) {
-  switch (stream) {
-    case ChildStream::Output:
-      return "out";
-    case ChildStream::Error:
-      return "err";
-    case ChildStream::None:
-      break;
-  }
-  return "none";
-}
-
-// The children Wine saw, each with the stream the simulated machine says the program reads:
-// the replay's list.
-std::string ReplayList(const CaseMeasurement& measured) {
-  std::string list;
-  const auto& traced = measured.run.traced.children;
-  for (std::size_t i = 0; i < traced.size(); ++i) {
-    const ChildStream stream =
-        i < measured.simulated.size() ? measured.simulated[i].captured : ChildStream::None;
-    list += std::string(StreamName(stream)) + "\t" + traced[i].application + "\t" +
-            traced[i].commandLine + "\n";
-  }
-  return list;
 }
 
 // The first lines of a text on one line, for the report.
@@ -107,8 +96,14 @@ std::string ProgramCommand(const std::string& exe, Check check) {
 
 }  // namespace
 
+const std::vector<TimedRun>& CaseMeasurement::Runs(Timed which) const {
+  static const std::vector<TimedRun> kNone;
+  const auto index = static_cast<std::size_t>(which);
+  return index < timed.runs.size() ? timed.runs[index] : kNone;
+}
+
 CaseMeasurement MeasureCase(e2e::WineMachine& machine, const BenchMachine& layout, Check check,
-                            int pairs, const std::optional<EarlierProgram>& earlier) {
+                            int rounds, const std::optional<EarlierProgram>& earlier) {
   CaseMeasurement measured;
   measured.check = check;
   measured.machine = layout.name;
@@ -118,22 +113,23 @@ CaseMeasurement MeasureCase(e2e::WineMachine& machine, const BenchMachine& layou
   measured.simulated = SimulatedChildren(check, layout);
 
   const std::string exe = machine.BuildDir() + "/ravelcheck.exe";
-  measured.run = TraceRun(machine, layout, exe, check);
-  Compare(measured);
   if (earlier) {
     measured.earlier =
-        EarlierMeasurement{earlier->name, TraceRun(machine, layout, earlier->exe, check), {}};
+        EarlierMeasurement{earlier->name, TraceRun(machine, layout, earlier->exe, check)};
   }
+  // This build's traced run last: the machine stays laid out for the timed runs as it left it.
+  measured.run = TraceRun(machine, layout, exe, check);
+  Compare(measured);
 
-  // The replay starts exactly the programs, with the command lines, that the program started.
-  machine.AddFile(kReplayList, ReplayList(measured));
-  const std::string replay =
-      QuotedWindowsPath(machine.BuildDir() + "/bench-tools/replay.exe") + " " + kReplayList;
-  measured.timed = TimePairs(machine, pairs, ProgramCommand(exe, check), replay, layout.javaHome);
-  if (earlier) {
-    measured.earlier->timed = TimePairs(machine, pairs, ProgramCommand(earlier->exe, check),
-                                        ProgramCommand(exe, check), layout.javaHome);
-  }
+  // The replays start exactly the programs, with the command lines, that the program started.
+  measured.replay = PlanReplay(measured.run.traced.children, measured.simulated, layout, check);
+  machine.AddFile(kReplayList, measured.replay.list);
+  const std::string replay = QuotedWindowsPath(machine.BuildDir() + "/bench-tools/replay.exe");
+  std::vector<std::string> commands = {ProgramCommand(exe, check),
+                                       replay + " side-by-side " + kReplayList,
+                                       replay + " " + kReplayList};
+  if (earlier) commands.push_back(ProgramCommand(earlier->exe, check));
+  measured.timed = TimeRounds(machine, rounds, commands, layout.javaHome);
   return measured;
 }
 

@@ -1,7 +1,8 @@
 // One benchmark case, a check on a benchmark machine: its children counted by the rules, on the
-// simulated machine, in Wine's trace, in the stubs' log and by the job accounting, its time
-// against the replay of those children, and, when an earlier build of the program is given,
-// that build's children and its time against this one's.
+// simulated machine, in Wine's trace, in the stubs' log and by the job accounting, and its time
+// against the replay of those children side by side and one after another, and, when an
+// earlier build of the program is given, that build's children and its time, all timed in the
+// same rounds.
 #pragma once
 
 #include <optional>
@@ -12,7 +13,8 @@
 #include "check_kind.h"
 #include "child_command.h"
 #include "expected_children.h"
-#include "timed_pairs.h"
+#include "replay_list.h"
+#include "timed_rounds.h"
 #include "wine_trace.h"
 
 namespace ravel::e2e {
@@ -40,7 +42,14 @@ struct TracedProgramRun {
 struct EarlierMeasurement {
   std::string name;
   TracedProgramRun run;
-  TimedPairs timed;  // first: the earlier build, second: this one
+};
+
+// The command lines timed in each round, by their index in TimedRounds::runs.
+enum class Timed {
+  Program,           // this build
+  SideBySideReplay,  // replay.exe side-by-side
+  OneByOneReplay,    // replay.exe, one child after another
+  EarlierBuild,      // only when an earlier build is given
 };
 
 struct CaseMeasurement {
@@ -51,13 +60,18 @@ struct CaseMeasurement {
   ExpectedChildren expected;            // from the rules
   std::vector<ChildCommand> simulated;  // the simulated machine's children
   TracedProgramRun run;                 // the children under Wine
-  bool sameCommandLines = false;        // traced and simulated, in order
+  bool sameCommandLines = false;        // traced and simulated, as multisets
+  bool sameOrder = false;               // and in the same order too
   std::string firstDifference;          // when they are not the same
-  TimedPairs timed;                     // first: the program, second: the replay
+  ReplayPlan replay;                    // what the replays start, and when
+  TimedRounds timed;                    // by Timed
   std::optional<EarlierMeasurement> earlier;
+
+  // The runs of one command line; empty when it was not timed.
+  const std::vector<TimedRun>& Runs(Timed which) const;
 };
 
 CaseMeasurement MeasureCase(e2e::WineMachine& machine, const BenchMachine& layout, Check check,
-                            int pairs, const std::optional<EarlierProgram>& earlier);
+                            int rounds, const std::optional<EarlierProgram>& earlier);
 
 }  // namespace ravel::bench

@@ -1,6 +1,7 @@
 // The children a check starts on the simulated machine laid out like the benchmark's Wine
-// machine: the exact programs and command lines, in order, that the run under Wine must show,
-// each with the stream the program reads from it.
+// machine: the exact programs and command lines that the run under Wine must show, each as
+// often (their starts may come in another order there: the runtimes run side by side), each
+// with the stream the program reads from it.
 #pragma once
 
 #include <vector>

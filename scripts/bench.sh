@@ -3,12 +3,13 @@
 # (windows-x86), the 64-bit program with the benchmark's Windows helpers (windows-x64) and the
 # Linux benchmarks (preset bench), then measures under Wine and on Linux. Prints the report and
 # writes it to build/bench/report.md. About ten minutes on two cores.
-#   RAVEL_BENCH_PAIRS   timed pairs per case (default 5)
-#   RAVEL_BENCH_SIZES   runtimes on PATH of the cycle machines measured (default 1,4,16,32;
-#                       0 for none, only the realistic machine)
+#   RAVEL_BENCH_PAIRS   timed rounds per case (default 5): a round runs this build, the replay of
+#                       its children side by side and one after another, and the earlier build
+#                       when given, once each
+#   RAVEL_BENCH_SIZES   runtimes on PATH of the cycle machines measured (default 1,4,16; 0 for
+#                       none, only the realistic machine)
 #   RAVEL_BENCH_BEFORE  a commit whose 64-bit ravelcheck.exe is built from a copy of its tree
-#                       and traced and timed against this one on the realistic machine
-#                       (default: none)
+#                       and traced and timed against this one on every machine (default: none)
 # Exits 1 when a run of this build started other children than the ones it must start.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -46,7 +47,7 @@ wine_status=0
   echo "Produced by \`scripts/bench.sh\` on $(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores," \
        "$(/usr/lib/wine/wine64 --version), load average at the start $(cut -d' ' -f1-3 /proc/loadavg)."
   echo
-  echo "## Under Wine: children and the program's own overhead"
+  echo "## Under Wine: children side by side, and the program's own cost"
   echo
   echo "Each case runs the 64-bit \`ravelcheck.exe type=<check> mode=no-silent\` on a machine. A cycle"
   echo "machine's PATH holds the given number of stub runtimes, cycling through an open Java 11 runtime"
@@ -54,9 +55,10 @@ wine_status=0
   echo "\"Java(TM)\" Java 11 runtime (32-bit); nothing registered, no JRE_HOME or JAVA_HOME, no setup key."
   echo "The realistic machine holds a Java 11 kit and a Java 8 kit, each on PATH and registered, the"
   echo "first named by JAVA_HOME (its own section below). Each check starts one \`where\`, one"
-  echo "\`-version\` per distinct runtime it asks about, and one \`reg add\` per missing setup key."
+  echo "\`-version\` per distinct runtime it asks about, and one \`reg add\` per missing setup key; the"
+  echo "runtimes and the listing run side by side, K at a time, the \`reg add\` children one at a time."
   if [ -n "${RAVEL_BENCH_BEFORE_EXE:-}" ]; then
-    echo "The earlier build measured on the realistic machine: $RAVEL_BENCH_BEFORE_NAME."
+    echo "The earlier build, timed against this one on every machine: $RAVEL_BENCH_BEFORE_NAME."
   fi
   echo
   echo "== measuring under Wine (most of the time) ..." >&2
@@ -80,7 +82,8 @@ wine_status=0
   build/bench/bench/ravelcheck_parse_bench --benchmark_min_time=0.2 2>&1
   echo '```'
   echo
-  echo "Total time of \`scripts/bench.sh\`: $(( SECONDS - started )) s."
+  echo "Total time of \`scripts/bench.sh\`: $(( SECONDS - started )) s; load average at the end" \
+       "$(cut -d' ' -f1-3 /proc/loadavg)."
 } >"$report"
 cat "$report"
 exit "$wine_status"

@@ -1,16 +1,20 @@
-/* Times two command lines against each other: runs them alternately, PAIRS times each (A then B,
-   then B then A, and so on, so that a drift in the machine's speed favours neither), each in a
-   job object of its own, and prints one line per run:
+/* Times two to four command lines against each other: runs them in ROUNDS rounds, each command
+   line once a round, in an order that changes from round to round so that a drift in the
+   machine's speed favours none of them, and that each follows each other equally often (a
+   balanced Latin square: with two, A B, then B A, and so on; with three, every six rounds; with
+   four, every four). Each run is in a job object of its own; one line per run:
      LABEL <TAB> milliseconds <TAB> processes the job saw <TAB> of which still running when the
      run ended <TAB> exit code <TAB> CPU milliseconds of the run's own process (user and kernel,
-     its children not included; as coarse as the system's clock tick)
+     its children not included; as coarse as the system's clock tick) <TAB> CPU milliseconds the
+     whole machine spent busy, on all its processors, while the run ran (GetSystemTimes: kernel
+     and user less idle; under Wine, Linux's count for every process, Wine's server included)
    The plan comes on standard input, fields separated by tabs:
-     run    LABEL COMMAND-LINE        (exactly two of these: A and B)
+     run    LABEL COMMAND-LINE        (two to four of these)
      purge  ROOT VIEW KEY             (deleted with its subkeys before every run)
      delete ROOT VIEW KEY NAME        (a value deleted before every run)
      set    ROOT VIEW KEY NAME TEXT   (a REG_SZ value of an existing key, written before every
                                        run)
-   ROOT is HKCU or HKLM, VIEW 32 or 64. Usage: stopwatch.exe PAIRS < PLAN */
+   ROOT is HKCU or HKLM, VIEW 32 or 64. Usage: stopwatch.exe ROUNDS < PLAN */
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -19,6 +23,7 @@
 #include "tab_fields.h"
 
 #define MAX_RESETS 16
+#define MAX_RUNS 4
 
 struct Run {
   char label[64];
@@ -36,7 +41,7 @@ struct Reset {
   char text[1024];
 };
 
-static struct Run runs[2];
+static struct Run runs[MAX_RUNS];
 static int runCount;
 static struct Reset resets[MAX_RESETS];
 static int resetCount;
@@ -49,7 +54,7 @@ static int ReadPlan(void) {
     line[strcspn(line, "\r\n")] = '\0';
     if (line[0] == '\0') continue;
     count = Split(line, fields, 6);
-    if (strcmp(fields[0], "run") == 0 && count == 3 && runCount < 2) {
+    if (strcmp(fields[0], "run") == 0 && count == 3 && runCount < MAX_RUNS) {
       snprintf(runs[runCount].label, sizeof runs[runCount].label, "%s", fields[1]);
       snprintf(runs[runCount].command, sizeof runs[runCount].command, "%s", fields[2]);
       ++runCount;
@@ -70,7 +75,7 @@ static int ReadPlan(void) {
       return 0;
     }
   }
-  return runCount == 2;
+  return runCount >= 2;
 }
 
 /* Puts the registry back to where every run starts, outside the timed span. */
@@ -111,6 +116,14 @@ static double Milliseconds(FILETIME time) {
   return (double)value.QuadPart / 10000.0;
 }
 
+/* CPU time the machine has spent busy so far, all processors together; -1 when unknown. */
+static double MachineBusyMs(void) {
+  FILETIME idle, kernel, user;
+  if (!GetSystemTimes(&idle, &kernel, &user)) return -1;
+  /* Kernel time includes idle time. */
+  return Milliseconds(kernel) + Milliseconds(user) - Milliseconds(idle);
+}
+
 static void TimeOne(const struct Run* run, double ticksPerMs) {
   static char command[32768];
   STARTUPINFOA startup;
@@ -120,6 +133,7 @@ static void TimeOne(const struct Run* run, double ticksPerMs) {
   DWORD exitCode = 0;
   FILETIME created, exited, kernel, user;
   double cpu = 0;
+  double busyBefore, busyAfter;
   HANDLE job;
   ResetRegistry();
   job = CreateJobObjectA(NULL, NULL);
@@ -127,11 +141,12 @@ static void TimeOne(const struct Run* run, double ticksPerMs) {
   startup.cb = sizeof startup;
   ZeroMemory(&accounting, sizeof accounting);
   snprintf(command, sizeof command, "%s", run->command);
+  busyBefore = MachineBusyMs();
   QueryPerformanceCounter(&start);
   /* Suspended until it is in the job, so that the job sees everything it starts. */
   if (!CreateProcessA(NULL, command, NULL, NULL, FALSE, CREATE_SUSPENDED, NULL, NULL, &startup,
                       &process)) {
-    printf("%s\t-1\t0\t0\t%lu\t0\n", run->label, GetLastError());
+    printf("%s\t-1\t0\t0\t%lu\t0\t-1\n", run->label, GetLastError());
     CloseHandle(job);
     return;
   }
@@ -139,6 +154,7 @@ static void TimeOne(const struct Run* run, double ticksPerMs) {
   ResumeThread(process.hThread);
   WaitForSingleObject(process.hProcess, INFINITE);
   QueryPerformanceCounter(&end);
+  busyAfter = MachineBusyMs();
   GetExitCodeProcess(process.hProcess, &exitCode);
   if (GetProcessTimes(process.hProcess, &created, &exited, &kernel, &user)) {
     cpu = Milliseconds(kernel) + Milliseconds(user);
@@ -150,26 +166,40 @@ static void TimeOne(const struct Run* run, double ticksPerMs) {
   }
   CloseHandle(process.hThread);
   CloseHandle(process.hProcess);
-  printf("%s\t%.3f\t%lu\t%lu\t%lu\t%.1f\n", run->label,
+  printf("%s\t%.3f\t%lu\t%lu\t%lu\t%.1f\t%.1f\n", run->label,
          (double)(end.QuadPart - start.QuadPart) / ticksPerMs, accounting.TotalProcesses,
-         accounting.ActiveProcesses, exitCode, cpu);
+         accounting.ActiveProcesses, exitCode, cpu,
+         busyBefore < 0 || busyAfter < 0 ? -1.0 : busyAfter - busyBefore);
   fflush(stdout);
+}
+
+/* The command line run at `position` of round `round` among `count`: the first round's order is
+   0, 1, count - 1, 2, count - 2, ..., each later round adds one to every place (modulo count),
+   and with an odd count the second `count` rounds run the first ones backwards. */
+static int RunAt(int round, int position, int count) {
+  const int row = round % count;
+  const int backwards = count % 2 == 1 && (round / count) % 2 == 1;
+  const int place = backwards ? count - 1 - position : position;
+  const int first = place == 0 ? 0 : place % 2 == 1 ? (place + 1) / 2 : count - place / 2;
+  return (first + row) % count;
 }
 
 int main(int argc, char** argv) {
   LARGE_INTEGER frequency;
-  int pairs;
-  int i;
-  if (argc != 2 || (pairs = atoi(argv[1])) <= 0 || !ReadPlan()) {
-    fputs("usage: stopwatch.exe PAIRS < PLAN (two run lines, then purge/delete/set lines)\n",
-          stderr);
+  int rounds;
+  int round;
+  if (argc != 2 || (rounds = atoi(argv[1])) <= 0 || !ReadPlan()) {
+    fputs(
+        "usage: stopwatch.exe ROUNDS < PLAN (two to four run lines, then purge/delete/set lines)\n",
+        stderr);
     return 2;
   }
   QueryPerformanceFrequency(&frequency);
-  for (i = 0; i < pairs; ++i) {
-    const int first = i % 2;
-    TimeOne(&runs[first], (double)frequency.QuadPart / 1000.0);
-    TimeOne(&runs[1 - first], (double)frequency.QuadPart / 1000.0);
+  for (round = 0; round < rounds; ++round) {
+    int position;
+    for (position = 0; position < runCount; ++position) {
+      TimeOne(&runs[RunAt(round, position, runCount)], (double)frequency.QuadPart / 1000.0);
+    }
   }
   return 0;
 }

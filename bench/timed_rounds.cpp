@@ -1,4 +1,4 @@
-#include "timed_pairs.h"
+#include "timed_rounds.h"
 
 #include <cstddef>
 #include <sstream>
@@ -23,21 +23,35 @@ std::string ResetLines(const std::string& javaHome) {
 
 }  // namespace
 
-TimedPairs TimePairs(e2e::WineMachine& machine, int pairs, const std::string& firstCommand,
-                     const std::string& secondCommand, const std::string& javaHome) {
-  const std::string plan = "run\tfirst\t" + firstCommand + "\nrun\tsecond\t" + secondCommand +
-                           "\n" + ResetLines(javaHome);
-  const e2e::RunResult result = machine.RunWindowsProgram(
-      machine.BuildDir() + "/bench-tools/stopwatch.exe", {std::to_string(pairs)}, plan);
-  TimedPairs timed;
-  std::istringstream in(result.out);
-  std::string label;
-  TimedRun run;
-  while (in >> label >> run.ms >> run.processes >> run.lingering >> run.exitCode >> run.cpuMs) {
-    (label == "first" ? timed.first : timed.second).push_back(run);
+TimedRounds TimeRounds(e2e::WineMachine& machine, int rounds,
+                       const std::vector<std::string>& commands, const std::string& javaHome) {
+  // Each command line's label is its index.
+  std::string plan;
+  for (std::size_t c = 0; c < commands.size(); ++c) {
+    plan += "run\t" + std::to_string(c) + "\t" + commands[c] + "\n";
   }
-  if (result.exitCode != 0 || timed.first.size() != static_cast<std::size_t>(pairs) ||
-      timed.second.size() != static_cast<std::size_t>(pairs)) {
+  plan += ResetLines(javaHome);
+  const e2e::RunResult result = machine.RunWindowsProgram(
+      machine.BuildDir() + "/bench-tools/stopwatch.exe", {std::to_string(rounds)}, plan);
+  TimedRounds timed;
+  timed.runs.resize(commands.size());
+  std::istringstream in(result.out);
+  std::size_t label = 0;
+  TimedRun run;
+  bool labelsKnown = true;
+  while (in >> label >> run.ms >> run.processes >> run.lingering >> run.exitCode >> run.cpuMs >>
+         run.machineBusyMs) {
+    if (label < timed.runs.size()) {
+      timed.runs[label].push_back(run);
+    } else {
+      labelsKnown = false;
+    }
+  }
+  bool complete = labelsKnown;
+  for (const std::vector<TimedRun>& runs : timed.runs) {
+    complete = complete && runs.size() == static_cast<std::size_t>(rounds);
+  }
+  if (result.exitCode != 0 || !complete) {
     timed.error =
         "stopwatch.exe exit " + std::to_string(result.exitCode) + ": " + result.out + result.err;
   }
