@@ -1,6 +1,8 @@
 #include "bench_layout.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include "sim/java_banners.h"
 #include "sim/simulated_machine.h"
@@ -44,13 +46,20 @@ std::string PathEntries(const std::vector<Installation>& layout) {
   return entries;
 }
 
+std::uint32_t StubWaitMilliseconds() {
+  const char* text = std::getenv("RAVEL_BENCH_STUB_WAIT_MS");
+  return text != nullptr ? static_cast<std::uint32_t>(std::strtoul(text, nullptr, 10)) : 0;
+}
+
 void LayOut(e2e::WineMachine& machine, const std::vector<Installation>& layout) {
+  const std::uint32_t wait = StubWaitMilliseconds();
   for (const Installation& java : layout) {
     if (java.flavor == Flavor::OpenKit8x64) {
       machine.AddKit(java.home, java.banner);
     } else {
       machine.AddRuntime(java.home + "\\bin\\java.exe", java.banner);
     }
+    if (wait > 0) machine.AddFile(java.home + "\\bin\\java.wait", std::to_string(wait));
   }
   machine.SetPathPrefix(PathEntries(layout));
 }

@@ -3,6 +3,7 @@
 // nor JAVA_HOME set, laid out alike on the Wine machine and on the simulated one.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,10 @@ std::vector<Installation> BenchLayout(int count);
 
 // "<home>\bin;..." for every installation, in order.
 std::string PathEntries(const std::vector<Installation>& layout);
+
+// RAVEL_BENCH_STUB_WAIT_MS: how long each stub runtime of the cycle machines waits before it
+// writes its banner, as a JVM whose start waits on the disk or a virus scanner does; 0 by default.
+std::uint32_t StubWaitMilliseconds();
 
 // Installs the stub runtimes and puts their folders in front of the PATH of the next runs.
 void LayOut(e2e::WineMachine& machine, const std::vector<Installation>& layout);

@@ -8,6 +8,9 @@
 #                       when given, once each
 #   RAVEL_BENCH_SIZES   runtimes on PATH of the cycle machines measured (default 1,4,16; 0 for
 #                       none, only the realistic machine)
+#   RAVEL_BENCH_STUB_WAIT_MS  milliseconds each stub runtime of the cycle machines waits before
+#                       it answers, as a JVM whose start waits on the disk or a virus scanner
+#                       does (default 0: a stub answers as fast as Wine starts it)
 #   RAVEL_BENCH_BEFORE  a commit whose 64-bit ravelcheck.exe is built from a copy of its tree
 #                       and traced and timed against this one on every machine (default: none)
 # Exits 1 when a run of this build started other children than the ones it must start.
@@ -57,6 +60,9 @@ wine_status=0
   echo "first named by JAVA_HOME (its own section below). Each check starts one \`where\`, one"
   echo "\`-version\` per distinct runtime it asks about, and one \`reg add\` per missing setup key; the"
   echo "runtimes and the listing run side by side, K at a time, the \`reg add\` children one at a time."
+  if [ -n "${RAVEL_BENCH_STUB_WAIT_MS:-}" ] && [ "$RAVEL_BENCH_STUB_WAIT_MS" != 0 ]; then
+    echo "Each stub runtime of the cycle machines waits ${RAVEL_BENCH_STUB_WAIT_MS} ms before it answers."
+  fi
   if [ -n "${RAVEL_BENCH_BEFORE_EXE:-}" ]; then
     echo "The earlier build, timed against this one on every machine: $RAVEL_BENCH_BEFORE_NAME."
   fi

@@ -1,7 +1,9 @@
 /* A java.exe stand-in: writes the bytes of java.banner, beside it, to standard error in binary
    mode (the test stores them with CR LF), and java.stdout, if present, to standard output. If
-   java.logend exists it notes in the launch log that it wrote everything. If java.hang exists
-   it then starts a copy of itself that never ends and waits for it forever. */
+   java.wait exists, it first waits the milliseconds it holds, as a runtime whose start waits on
+   the disk or a virus scanner does. If java.logend exists it notes in the launch log that it
+   wrote everything. If java.hang exists it then starts a copy of itself that never ends and
+   waits for it forever. */
 #include <fcntl.h>
 #include <io.h>
 #include <stdio.h>
@@ -38,6 +40,15 @@ int main(int argc, char** argv) {
   }
   slash = strrchr(self, '\\');
   if (slash != NULL) slash[1] = '\0';
+  snprintf(sibling, sizeof sibling, "%sjava.wait", self);
+  {
+    FILE* wait = fopen(sibling, "rb");
+    if (wait != NULL) {
+      unsigned milliseconds = 0;
+      if (fscanf(wait, "%u", &milliseconds) == 1) Sleep(milliseconds);
+      fclose(wait);
+    }
+  }
   snprintf(sibling, sizeof sibling, "%sjava.banner", self);
   Copy(sibling, stderr);
   snprintf(sibling, sizeof sibling, "%sjava.stdout", self);
