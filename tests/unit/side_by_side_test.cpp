@@ -93,6 +93,17 @@ void RealLayout(SimulatedMachine& machine) {
            Launchers(kJavapath, banners::kBranded17x64)}));
 }
 
+// Runtimes that never end by themselves in C:\\Hung\\h<i>; their bin folders, for PATH.
+std::string AddHungRuntimes(SimulatedMachine& machine, int count) {
+  std::string path;
+  for (int i = 0; i < count; ++i) {
+    const std::string home = "C:\\Hung\\h" + std::to_string(i);
+    machine.AddRuntime(home + "\\bin\\java.exe", sim::Runtime{"", "", true});
+    path += home + "\\bin;";
+  }
+  return path;
+}
+
 TEST(SideBySide, AnyOrderOfEndingsGivesTheSameRecordsNotesAndChildren) {
   for (const LayOut layOut : {&rich::LayOut, &ManyRuntimes, &RealLayout}) {
     for (const CheckType type : {CheckType::Jre, CheckType::Jdk}) {
