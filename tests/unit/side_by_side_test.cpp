@@ -137,12 +137,7 @@ TEST(SideBySide, TheRuntimesAChecksWillRunStartTogether) {
 // child limit, not one per hung runtime.
 TEST(SideBySide, HungRuntimesCostOneLimitTogether) {
   SimulatedMachine machine;
-  std::string path;
-  for (int i = 0; i < 3; ++i) {
-    const std::string home = "C:\\Hung\\h" + std::to_string(i);
-    machine.AddRuntime(home + "\\bin\\java.exe", sim::Runtime{"", "", true});
-    path += home + "\\bin;";
-  }
+  const std::string path = AddHungRuntimes(machine, 3);
   machine.AddRuntime("C:\\Good\\bin\\java.exe", sim::Runtime{banners::kAdopt11x64, "", false, 300});
   machine.SetEnvironment("PATH", path + "C:\\Good\\bin;C:\\Windows\\system32");
   const char* argv[] = {"ravelcheck.exe", "type=jre", "mode=silent"};
@@ -157,12 +152,7 @@ TEST(SideBySide, HungRuntimesCostOneLimitTogether) {
 TEST(SideBySide, ManyHungRuntimesEndTheRunAtItsBound) {
   for (const CheckType type : {CheckType::Jre, CheckType::Jdk}) {
     SimulatedMachine machine;
-    std::string path;
-    for (int i = 0; i < 20; ++i) {
-      const std::string home = "C:\\Hung\\h" + std::to_string(i);
-      machine.AddRuntime(home + "\\bin\\java.exe", sim::Runtime{"", "", true});
-      path += home + "\\bin;";
-    }
+    const std::string path = AddHungRuntimes(machine, 20);
     machine.AddKit("C:\\Good", banners::kAdopt8u282x64);
     machine.SetEnvironment("PATH", path + "C:\\Good\\bin;C:\\Windows\\system32");
     const char* argv[] = {"ravelcheck.exe", type == CheckType::Jre ? "type=jre" : "type=java",
@@ -185,12 +175,7 @@ TEST(SideBySide, ManyHungRuntimesEndTheRunAtItsBound) {
 // The explain tool says which runtimes the bound cut off and which it never started.
 TEST(SideBySide, TheExplainToolSaysWhatTheBoundCutOff) {
   SimulatedMachine machine;
-  std::string path;
-  for (int i = 0; i < 12; ++i) {
-    const std::string home = "C:\\Hung\\h" + std::to_string(i);
-    machine.AddRuntime(home + "\\bin\\java.exe", sim::Runtime{"", "", true});
-    path += home + "\\bin;";
-  }
+  const std::string path = AddHungRuntimes(machine, 12);
   machine.SetEnvironment("PATH", path + "C:\\Windows\\system32");
   const explain::Explanation explanation =
       explain_fixtures::Explain(machine, CheckType::Jre, CheckMode::Silent);
