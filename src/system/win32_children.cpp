@@ -22,6 +22,12 @@ constexpr DWORD kMostHandles = MAXIMUM_WAIT_OBJECTS;
 
 HANDLE OrNull(HANDLE handle) { return handle == INVALID_HANDLE_VALUE ? nullptr : handle; }
 
+// The error of the call that just failed; never success, whatever the call left behind.
+long LastError() {
+  const DWORD error = ::GetLastError();
+  return error != ERROR_SUCCESS ? static_cast<long>(error) : ERROR_GEN_FAILURE;
+}
+
 // Closes a handle when it goes out of scope.
 class OwnedHandle {
  public:
@@ -240,9 +246,9 @@ long Win32Children::Start(const ChildLaunch& launch, ChildId* id) {
   child->limit = launch.outputLimit;
   OwnedHandle pipeWrite;
   if (launch.captured != ChildStream::None) {
-    if (!CreateChildPipe(++pipeSerial_, child->pipe, pipeWrite)) return ::GetLastError();
+    if (!CreateChildPipe(++pipeSerial_, child->pipe, pipeWrite)) return LastError();
     child->readDone.Reset(::CreateEventA(nullptr, TRUE, FALSE, nullptr));
-    if (!child->readDone) return ::GetLastError();
+    if (!child->readDone) return LastError();
     child->overlapped.hEvent = child->readDone.get();
   }
   SECURITY_ATTRIBUTES inheritable;
@@ -278,7 +284,7 @@ long Win32Children::Start(const ChildLaunch& launch, ChildId* id) {
                         inherited.any() ? TRUE : FALSE, flags, nullptr,
                         launch.currentDirectory.empty() ? nullptr : launch.currentDirectory.c_str(),
                         &startup.StartupInfo, &process)) {
-    return ::GetLastError();
+    return LastError();
   }
   // Only the child holds the write end now, so the pipe breaks when it and its own children end.
   pipeWrite.Close();
