@@ -151,9 +151,8 @@ bool CreateChildPipe(unsigned serial, OwnedHandle& readEnd, OwnedHandle& writeEn
     if (!readEnd) continue;
     writeEnd.Reset(
         ::CreateFileA(name.c_str(), GENERIC_WRITE, 0, &inheritable, OPEN_EXISTING, 0, nullptr));
-    if (!writeEnd) return false;
-    // The only client is connected already; the call only confirms it.
-    return ::ConnectNamedPipe(readEnd.get(), nullptr) || ::GetLastError() == ERROR_PIPE_CONNECTED;
+    // A client that opens the pipe is connected to it: nothing else may connect now.
+    return static_cast<bool>(writeEnd);
   }
   return false;
 }
