@@ -36,13 +36,15 @@ std::string RuntimeCommandLine(const std::string& javaExe) {
   return "\"" + javaExe + "\"" + contract::kVersionArgument;
 }
 
-ChildLaunch RuntimeLaunch(const std::string& javaExe) {
+std::optional<ChildLaunch> RuntimeLaunch(const std::string& javaExe) {
+  if (!IsRunnablePath(javaExe)) return std::nullopt;
   return LaunchOf(javaExe, RuntimeCommandLine(javaExe), ChildStream::Error);
 }
 
 std::string CaptureVersionOutput(Os& os, const std::string& javaExe) {
-  if (!IsRunnablePath(javaExe)) return {};
-  return RunChild(os, RuntimeLaunch(javaExe)).output;
+  const std::optional<ChildLaunch> launch = RuntimeLaunch(javaExe);
+  if (!launch) return {};
+  return RunChild(os, *launch).output;
 }
 
 }  // namespace ravel

@@ -2,6 +2,7 @@
 // started by its own path, never through a command interpreter.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "system/os.h"
@@ -15,8 +16,9 @@ bool IsRunnablePath(const std::string& path);
 // `"<javaExe>" -version`.
 std::string RuntimeCommandLine(const std::string& javaExe);
 
-// Starting javaExe with that command line, its standard error captured.
-ChildLaunch RuntimeLaunch(const std::string& javaExe);
+// Starting javaExe with that command line, its standard error captured; nullopt when the path may
+// not be started.
+std::optional<ChildLaunch> RuntimeLaunch(const std::string& javaExe);
 
 // Starts javaExe with that command line and gives what it wrote on standard error, at most the
 // output limit of it; "" when the path may not be started.

@@ -28,15 +28,17 @@ std::vector<std::string> OsMachine::ListVersions(RegistryView view, const std::s
 
 void OsMachine::StartRuntimes(const std::vector<std::string>& javaExes) {
   for (const std::string& javaExe : javaExes) {
-    if (!IsRunnablePath(javaExe) || runtimes_.count(javaExe) != 0) continue;
-    runtimes_[javaExe] = children_.Submit(RuntimeLaunch(javaExe), true);
+    if (runtimes_.count(javaExe) != 0) continue;
+    if (const std::optional<ChildLaunch> launch = RuntimeLaunch(javaExe)) {
+      runtimes_[javaExe] = children_.Submit(*launch, true);
+    }
   }
 }
 
 RuntimeRun OsMachine::RunRuntime(const std::string& javaExe) {
-  if (!IsRunnablePath(javaExe)) return {};
   StartRuntimes({javaExe});
   const auto started = runtimes_.find(javaExe);
+  if (started == runtimes_.end()) return {};  // a path that may not be started
   const PooledExit run = children_.Await(started->second);
   runtimes_.erase(started);
   return RuntimeRun{RuntimeCommandLine(javaExe), NumberVersionOutput(run.exit.output), run.ending};

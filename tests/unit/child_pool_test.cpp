@@ -47,7 +47,7 @@ TEST(ChildPool, RunsAtMostItsNumberAtOnceAndStartsTheQueueInOrder) {
   ChildPool pool(machine, 3, kNoBound);
   std::vector<ChildPool::Ticket> tickets;
   for (const std::string& javaExe : javaExes) {
-    tickets.push_back(pool.Submit(RuntimeLaunch(javaExe), true));
+    tickets.push_back(pool.Submit(*RuntimeLaunch(javaExe), true));
   }
   // Three started at once; the rest wait for a place.
   ASSERT_EQ(machine.Children().size(), 3u);
@@ -72,8 +72,8 @@ TEST(ChildPool, EndsAChildAtItsTimeLimitAndKeepsWhatItWrote) {
   SimulatedMachine machine;
   const auto javaExes = AddRuntimes(machine, {std::nullopt, 50});
   ChildPool pool(machine, 4, kNoBound);
-  const auto hung = pool.Submit(RuntimeLaunch(javaExes[0]), true);
-  const auto quick = pool.Submit(RuntimeLaunch(javaExes[1]), true);
+  const auto hung = pool.Submit(*RuntimeLaunch(javaExes[0]), true);
+  const auto quick = pool.Submit(*RuntimeLaunch(javaExes[1]), true);
   EXPECT_EQ(pool.Await(quick).ending, ChildEnding::Ended);
   EXPECT_EQ(machine.Now(), 50u);
   const PooledExit exit = pool.Await(hung);
@@ -92,7 +92,7 @@ TEST(ChildPool, TheBoundEndsWhatRunsAndStartsNothingMore) {
   ChildPool pool(machine, 4, contract::kRunTimeLimitMs);
   std::vector<ChildPool::Ticket> tickets;
   for (const std::string& javaExe : javaExes) {
-    tickets.push_back(pool.Submit(RuntimeLaunch(javaExe), true));
+    tickets.push_back(pool.Submit(*RuntimeLaunch(javaExe), true));
   }
   std::vector<ChildEnding> endings;
   for (const ChildPool::Ticket ticket : tickets) endings.push_back(pool.Await(ticket).ending);
@@ -118,8 +118,8 @@ TEST(ChildPool, AChildThatCannotStartEndsAtOnceAndFreesItsPlace) {
   SimulatedMachine machine;
   const auto javaExes = AddRuntimes(machine, {100});
   ChildPool pool(machine, 1, kNoBound);
-  const auto missing = pool.Submit(RuntimeLaunch("C:\\Nowhere\\bin\\java.exe"), true);
-  const auto present = pool.Submit(RuntimeLaunch(javaExes[0]), true);
+  const auto missing = pool.Submit(*RuntimeLaunch("C:\\Nowhere\\bin\\java.exe"), true);
+  const auto present = pool.Submit(*RuntimeLaunch(javaExes[0]), true);
   const PooledExit failed = pool.Await(missing);
   EXPECT_FALSE(failed.exit.created);
   EXPECT_EQ(failed.exit.code, static_cast<std::uint32_t>(kErrorFileNotFound));
@@ -132,8 +132,8 @@ TEST(ChildPool, EndsWhatStillRunsWhenItGoesAway) {
   const auto javaExes = AddRuntimes(machine, {std::nullopt, std::nullopt});
   {
     ChildPool pool(machine, 4, kNoBound);
-    pool.Submit(RuntimeLaunch(javaExes[0]), true);
-    pool.Submit(RuntimeLaunch(javaExes[1]), true);
+    pool.Submit(*RuntimeLaunch(javaExes[0]), true);
+    pool.Submit(*RuntimeLaunch(javaExes[1]), true);
   }
   ASSERT_EQ(machine.Children().size(), 2u);
   EXPECT_TRUE(machine.Children()[0].timedOut);
